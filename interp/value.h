@@ -1,0 +1,124 @@
+// interp/value.h - the value record, arrays, records, variable tables and scopes.
+// Every part of the interpreter passes Value records around; this header fixes
+// their layout and the ownership rules: a value owns its content exclusively,
+// assignment copies deeply, an empty text is always stored as nullptr.
+// Not for: evaluation (eval.h) or statements (exec.h).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct Node;
+struct TypeDef;
+struct ArrayBlock;
+struct RecordBlock;
+
+enum ValueKind { V_NUM = 0, V_STR = 1, V_REC = 2, V_ARR = 3 };
+
+struct Value {
+    int32_t kind;   // ValueKind
+    double num;     // the number when kind is V_NUM, 0 otherwise
+    char *str;      // owned UTF-8 text when kind is V_STR; nullptr is ""
+    void *ref;      // owned RecordBlock (V_REC) or ArrayBlock (V_ARR)
+};
+
+// Arrays of 1 to 4 dimensions with inclusive bounds; one-dimensional arrays
+// also grow as lists. Elements are contiguous, row-major.
+enum { ARR_MAX_DIMS = 4, ARR_MAX_ELEMS = 50000000, REC_MAX_DEPTH = 20 };
+struct ArrayBlock {
+    int32_t ndims;                 // 1-4 (0 only for the one-element block of arr_make without bounds)
+    int32_t lower[ARR_MAX_DIMS];   // lower bound per dimension
+    int32_t size[ARR_MAX_DIMS];    // elements per dimension
+    int32_t count;                 // total elements (a list's current length)
+    Value *items;                  // count elements, or nullptr when nothing was allocated
+    int32_t capacity;              // allocated slots when grown as a list; 0 means exactly count
+    TypeDef *elem_type;            // element TYPE of an array of records, or nullptr
+    int32_t pins;                  // >0 while an operation (SORT) forbids resizing
+};
+
+struct RecordBlock {
+    TypeDef *type;
+    Value *fields;                 // type->nfields values in declaration order
+};
+
+// Variable entries, 64 hash chains per table.
+enum { VT_CHAINS = 64 };
+struct VarEntry {
+    const char *name;      // not owned: the tree outlives every table
+    uint32_t is_array;
+    uint32_t owns_array;   // 1 when the array is freed with the entry
+    Value value;
+    Value *alias;          // when set, reads and writes go there instead
+    ArrayBlock *array;     // when is_array
+    VarEntry *next;
+};
+struct VarTable {
+    VarEntry *chains[VT_CHAINS];
+};
+
+struct Proc;
+struct Scope {
+    VarTable *locals;
+    VarTable *outer;       // globals for an internal procedure; nullptr for main and EXTERNAL
+    Proc *proc;            // nullptr for the main program
+    int result_kind;       // 0 number, 1 string (FUNCTION only)
+    Value result;
+};
+
+// Process-wide runtime state.
+extern VarTable globals;
+extern Scope main_scope;
+extern Scope *sc;
+extern int depth;
+extern uintptr_t stack_base;
+extern size_t stack_usable;
+
+// Memory: never return nullptr. On exhaustion "Out of memory\n" goes to
+// standard error and the process exits with 20 at once.
+void *orv_xmalloc(size_t size);
+void *orv_xrealloc(void *block, size_t size);
+char *orv_xstrdup(const char *text);
+[[noreturn]] void orv_out_of_memory();
+
+// Values. None of these raise (except through memory exhaustion).
+void vstr(Value *out, const char *text);      // text copied; "" or nullptr gives nullptr
+void vstr_take(Value *out, char *heap_text);  // takes ownership of a heap text (freed when empty)
+void vset(Value *dst, const Value *src);      // deep copy, then release old content, then store
+void vfree(Value *v);                         // release content; leaves number 0 or empty string
+void orv_rec_release(Value *v);               // deep release of kind 2/3, leaves number 0
+void orv_rec_dup(Value *dst, const Value *src); // deep copy of kind 2/3; dst not looked at
+inline Value vnum(double x) { Value v{}; v.kind = V_NUM; v.num = x; return v; }
+inline const char *vtext(const Value *v) { return v->str ? v->str : ""; }
+
+// Number to integer, rounding half up, saturating (NaN gives 0).
+int orv_to_int(double x);
+long long to_color(double x);
+int orv_is_str_name(const char *name);
+
+// UTF-8: lengths and positions count code points as u8_dec decodes them.
+int u8_dec(const char *s, uint32_t *cp);      // bytes taken; 0 at the terminator
+int u8_len(const char *s);
+const char *u8_skip(const char *s, long n);
+int u8_enc(uint32_t cp, char *out);           // 1-4 bytes, no terminator
+size_t u8_cut(const char *s, size_t max_bytes); // longest prefix <= max_bytes ending on a character boundary
+uint32_t u_lower(uint32_t cp);
+uint32_t u_base(uint32_t cp);
+
+// Number text. The buffer holds at least 32 bytes.
+enum { NUM_BUF = 32 };
+void num_core(double x, char *buf);
+void orv_num_str(double x, char *buf);
+int parse_number(const char *text, double *out); // 1 when the whole text is a number
+
+// Whole file as heap text (terminated), "" allocated for an empty file, nullptr when unreadable.
+char *orv_read_file(const char *path, size_t *len_out = nullptr);
+
+// Tables.
+unsigned vt_hash(const char *name);           // djb2 modulo 64
+VarEntry *tfind(VarTable *t, const char *name);
+VarEntry *tadd(VarTable *t, const char *name);
+VarTable *vt_new();
+void vt_free(VarTable *t);                    // releases every entry (values, owned arrays)
+
+// Stack guard: raises "Out of stack space ..." when too deep.
+void stack_check();
+void stack_rearm();                           // restores the guard after a handled stack error
