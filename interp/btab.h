@@ -24,3 +24,7 @@ extern const char *const mod_name[MOD_COUNT];   // "" for the core, then "GUI", 
 int builtin_mod(int idx);          // module number of an index
 int soft_builtin(int idx);         // 1 when a program definition may take the name
 int builtin_index(const char *upper_name);  // plain table lookup (no soft or module rules), or -1
+
+// The parser's resolution: MODULE.NAME matches only that module's built-ins;
+// a soft built-in yields to a program or module definition of the name. -1 when none.
+int builtin_id(const char *name);

@@ -23,3 +23,8 @@ void fill_array(ArrayBlock *a, char **texts, int n);
 // EXTERNAL check, creation).
 VarEntry *var_for_read(const char *name);
 VarEntry *var_for_write(const char *name);
+
+// Array built-ins on unevaluated arguments: UBOUND, LBOUND, SIZE (75-77) and
+// APPEND, INSERT, REMOVE, FIND (114-117).
+void arr_query_builtin(Value *res, int idx, Node *args, const char *name);
+void list_builtin(Value *res, int idx, Node *args, const char *name);
