@@ -1,13 +1,114 @@
-// interp/builtins.h - calling built-ins: the dispatcher and the argument helpers for modules.
+// interp/builtins.h - calling built-ins: the dispatcher, the argument helpers
+// for modules, the module entry points and the core built-ins' shared pieces.
+// Everything here may raise (OrvError) unless its comment says otherwise.
 #pragma once
 #include "node.h"
 #include "value.h"
+#include <cstddef>
+#include <cstdint>
 
-// Checks and evaluates the arguments, sets the error area, dispatches by index.
-// The result is owned by the caller. Raises.
+// ---- The dispatcher (dispatch.cpp) ----
+
+// Checks and evaluates the arguments, sets the error area, dispatches by index
+// and restores the error area. The result is owned by the caller (its old
+// content is not looked at). Raises.
 void call_builtin(Value *out, int idx, Node *args);
+// The dispatch itself, without the error area handling.
+void call_builtin_in(Value *out, int idx, Node *args);
+// Error area (errors.h AREA_*) of a built-in's index.
+int builtin_area(int idx);
 
+// Argument i (from 0) as a number; a non-number gives "%s: argument %d must be a number".
 double orv_argn(Value *args, int i, const char *name);
+// Argument i as text, never nullptr ("" for an empty text); a non-string gives
+// "%s: argument %d must be a string". The text stays owned by the argument vector.
 const char *orv_args_(Value *args, int i, const char *name);
+// Returns x; raises "Overflow or invalid numeric operation" when x is infinite or NaN.
 double nres(double x);
+// Counts an unevaluated argument chain and checks it against the table
+// ("Wrong number of arguments for function %s"); returns the count.
 int orv_argcount(Node *args, int idx, const char *name);
+// 1 while ADDITEM's second argument was an array joined into one text, else 0.
+extern int orv_listadd_array;
+
+// ---- Module entry points: all with one shape ----
+// (result preset to number 0, index, evaluated arguments owned by the
+// dispatcher, their count, the built-in's name). A module that keeps a text
+// copies it. Until a module is built its entry point raises an honest error
+// (mod_stubs.cpp); the module's own file replaces that stub.
+void orv_gui_builtin(Value *res, int idx, Value *args, int n, const char *name);   // 122-289 (GAME too)
+void orv_game_builtin(Value *res, int idx, Value *args, int n, const char *name);  // 140-206, called by GUI
+void orv_snd_builtin(Value *res, int idx, Value *args, int n, const char *name);   // 321-326
+void orv_net_builtin(Value *res, int idx, Value *args, int n, const char *name);   // 327-357
+void orv_serial_builtin(Value *res, int idx, Value *args, int n, const char *name);// 371-379
+// Entry points that take the argument nodes unevaluated.
+void orv_db_builtin(Value *res, int idx, Node *args, const char *name);            // 358-370
+void net_bytes(Value *res, int idx, Node *args, const char *name);                 // 347-349
+void serial_bytes(Value *res, int idx, Node *args, const char *name);              // 377-378
+void orv_sprite_hit_any(Value *res, Node *args, const char *name);                 // HITANY
+void orv_find_path(Value *res, Node *args, const char *name);                      // FINDPATH
+void orv_draw_poly(Value *res, Node *args, const char *name);                      // DRAWPOLY
+// DROPPED and PRINTERS: a malloc'd vector of heap texts in *texts (taken over
+// by the caller) and their count.
+int orv_gui_dropped(char ***texts);
+int lp_list(char ***texts);
+// Lets the GUI handle its pending window messages (no event runs). Never raises.
+void gui_idle();
+
+// ---- Core built-ins (core_*.cpp) ----
+// Each computes the core indices it owns and returns true, or returns false
+// for an index that is not its own. Arguments are evaluated and counted.
+bool core_math(Value *res, int idx, Value *args, int n, const char *name);
+bool core_text(Value *res, int idx, Value *args, int n, const char *name);
+bool core_sys(Value *res, int idx, Value *args, int n, const char *name);
+bool core_files(Value *res, int idx, Value *args, int n, const char *name);
+// Core built-ins that take their argument nodes unevaluated (counted already).
+void bi_callfunc(Value *res, int idx, Node *args, const char *name);   // CALLFUNC, CALLFUNC$
+void bi_files(Value *res, Node *args, const char *name);               // FILES
+void bi_strbytes(Value *res, Node *args, const char *name);            // STRBYTES
+void bi_bytes_s(Value *res, Node *args, const char *name);             // BYTES$
+void bi_printstyle(Value *res, Node *args, const char *name);          // PRINTSTYLE
+
+// ---- Random numbers (core_math.cpp) ----
+// One generator of our own on every build, so all builds print one sequence:
+// s = s * 214013 + 2531011 (32 bits), value (s >> 16) & 0x7FFF, first seed 1.
+int orv_rand15();                      // next value 0-32767
+void orv_srand(uint32_t seed);
+void orv_randomize();                  // RANDOMIZE: seeds with (clock ticks XOR seconds since 1970)
+
+// ---- Number and text pieces (pure, never raise) ----
+// Digits of v (0..2^53) in base 16 or 2, upper case, zero-padded to digits.
+// buf holds at least 72 bytes.
+void orv_radix_text(uint64_t v, int base, int digits, char *buf);
+// UCASE$ mapping of one code point.
+uint32_t u_upper(uint32_t cp);
+
+// ---- Files (core_files.cpp) ----
+// FILES pattern test, ASCII case-insensitive: "*" and "#?" any run, "?" one
+// character, "(a|b)" alternatives (nesting allowed). Runs in time bounded by
+// pattern length x name length per alternative expansion; never raises.
+bool wild_match(const char *pattern, const char *name);
+// FILES order: names ending in "/" first, then ASCII case-insensitive.
+int name_cmp(const char *a, const char *b);
+
+// Binary data in number arrays (one byte 0-255 per element).
+// The first n elements of the named array as a malloc'd byte vector (the caller frees).
+unsigned char *orv_bytes_in(Node *arg, long long n, const char *name);
+// Replaces the named number array's content by n elements holding bytes (lower bound 1).
+void orv_bytes_out(Node *arg, const unsigned char *bytes, long long n, const char *name);
+
+// ---- Digests (core_sys.cpp); need the crypto library of the build ----
+// 1 when this build can compute SHA-256. Never raises.
+bool orv_have_sha256();
+// Out 32 bytes. Raise "%s: this build has no SHA-256 support yet" without the library.
+void orv_sha256(const unsigned char *text, size_t len, unsigned char out[32]);
+void orv_hmac_sha256(const unsigned char *key, size_t key_len, const unsigned char *text, size_t len,
+                     unsigned char out[32]);
+// 64 lower-case hex digits or 44 Base64 characters, as a heap text. Never raises.
+char *orv_digest_text(const unsigned char *bytes, size_t count, bool base64);
+
+// ---- Printing style (core_sys.cpp) ----
+// The 6-byte style marker of LPRINT text: byte 31, font letter, two size
+// digits, bold and italic flags; lp_style_pending asks for it before the next text.
+extern char lp_style[7];
+extern int lp_style_pending;

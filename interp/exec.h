@@ -15,3 +15,7 @@ Proc *orv_find_proc_here(const char *upper_name);
 extern char last_err[1024];
 extern int last_err_line;
 extern int last_err_code;
+
+// Waiting and the clock (the executor's; DELAY and the modules use them).
+void orv_delay_ms(double ms);   // flushes output; serves a stop request with ONSTOP
+double orv_now_ms();            // milliseconds of the high-resolution counter

@@ -6,3 +6,7 @@ void lex_source(const char *text);   // lexes a whole source text into the token
 void prescan();                      // declares procedures, types and modules ahead of parsing
 void collapse_names();               // folds MODULE . name into single name tokens
 void parse_program();                // main program up to a bare END, then procedures
+
+// Parse-time settings read at run time. option_degrees: 1 when the last
+// OPTION ANGLE parsed anywhere is DEGREES (read by the angle built-ins).
+extern int option_degrees;
