@@ -50,6 +50,8 @@ static void vformat_msg(const char *fmt, va_list ap) {
     free(big);
 }
 
+void set_err_msg_v(const char *fmt, va_list ap) { vformat_msg(fmt, ap); }
+
 void set_err_msg(const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
@@ -67,15 +69,6 @@ void orv_fail(const char *fmt, ...) {
 }
 
 void perr(const char *fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    vformat_msg(fmt, ap);
-    va_end(ap);
-    err_code_now = err_user_code ? err_user_code : err_area;
-    throw OrvError{};
-}
-
-void sfail(const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
     vformat_msg(fmt, ap);

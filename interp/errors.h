@@ -7,6 +7,7 @@
 // released by small holders (destructors), so an error never leaks.
 #pragma once
 #include <atomic>
+#include <cstdarg>
 #include <cstddef>
 
 struct OrvError {};   // the message is in err_msg, the line in orv_cur_line
@@ -28,10 +29,12 @@ extern int err_code_now;       // code of the error being raised
 [[noreturn]] void orv_fail(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Front-end error at the current token's line (set by the lexer/parser before calling).
 [[noreturn]] void perr(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-// Static-check error at orv_cur_line (the checks set it from the node they visit).
-[[noreturn]] void sfail(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Static-check error at orv_cur_line (the checks set it from the node they
+// visit): raises in a normal run; in check mode records it and returns.
+void sfail(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Formats into err_msg without throwing (used by the raisers and by the driver).
 void set_err_msg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void set_err_msg_v(const char *fmt, va_list ap);
 // Copies text into a fixed buffer of size cap, cut on a UTF-8 character boundary.
 void copy_cut(char *dst, size_t cap, const char *text);
 
