@@ -1,0 +1,620 @@
+// interp/value.cpp - values, their memory, text helpers, number text and the
+// variable tables.
+// Owns the ownership rules every other unit relies on: a value owns its text,
+// record block or array block exclusively, copies are deep, an empty text is
+// stored as nullptr. Also the process-wide runtime globals and the stack guard.
+// Not for: evaluation (eval), array building and indexing (arrays), statements.
+// Divisions: globals, memory, values and deep copies, integers, UTF-8 and
+// folding, number text, text to number, files, tables, stack guard.
+#include "value.h"
+#include "errors.h"
+#include "node.h"
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+// ---- globals -------------------------------------------------------------------
+
+VarTable globals;
+// Constant-initialised, so it is ready before any other unit's start-up code.
+static constexpr Scope first_scope() {
+    Scope s{};
+    s.locals = &globals;
+    return s;
+}
+Scope main_scope = first_scope();
+Scope *sc = &main_scope;
+int depth = 0;
+uintptr_t stack_base = 0;
+size_t stack_usable = 0;
+
+// ---- memory ----------------------------------------------------------------------
+
+void orv_out_of_memory() {
+    // Straight to the stream and out: no destructors, no atexit handlers, no
+    // TRY - any of them could need memory that is not there.
+    static const char msg[] = "Out of memory\n";
+    fwrite(msg, 1, sizeof msg - 1, stderr);
+    fflush(stderr);
+    std::_Exit(20);
+}
+
+// operator new (std::vector, std::string) follows the same rule as orv_xmalloc.
+static const bool new_handler_set = (std::set_new_handler(orv_out_of_memory), true);
+
+void *orv_xmalloc(size_t size) {
+    void *p = malloc(size ? size : 1);
+    if (!p) orv_out_of_memory();
+    return p;
+}
+
+void *orv_xrealloc(void *block, size_t size) {
+    void *p = realloc(block, size ? size : 1);
+    if (!p) orv_out_of_memory();
+    return p;
+}
+
+char *orv_xstrdup(const char *text) {
+    size_t n = strlen(text) + 1;
+    char *p = (char *)orv_xmalloc(n);
+    memcpy(p, text, n);
+    return p;
+}
+
+// ---- values and deep copies ------------------------------------------------------
+
+// A copy of a text for a value: nullptr for an empty text.
+static char *text_copy(const char *text) {
+    return (text && *text) ? orv_xstrdup(text) : nullptr;
+}
+
+void vstr(Value *out, const char *text) {
+    out->kind = V_STR;
+    out->num = 0;
+    out->str = text_copy(text);
+    out->ref = nullptr;
+}
+
+void vstr_take(Value *out, char *heap_text) {
+    if (heap_text && !*heap_text) {
+        free(heap_text);
+        heap_text = nullptr;
+    }
+    out->kind = V_STR;
+    out->num = 0;
+    out->str = heap_text;
+    out->ref = nullptr;
+}
+
+// Copies src into dst, which holds nothing that needs releasing.
+static void copy_into(Value *dst, const Value *src) {
+    switch (src->kind) {
+    case V_STR:
+        vstr(dst, src->str);
+        break;
+    case V_REC:
+    case V_ARR:
+        orv_rec_dup(dst, src);
+        break;
+    default:
+        *dst = vnum(src->num);
+        break;
+    }
+}
+
+void vset(Value *dst, const Value *src) {
+    // Copy first: src may live inside dst (a record assigned one of its own fields).
+    Value copy;
+    copy_into(&copy, src);
+    vfree(dst);
+    *dst = copy;
+}
+
+void vfree(Value *v) {
+    switch (v->kind) {
+    case V_STR:
+        free(v->str);
+        v->str = nullptr;
+        break;
+    case V_REC:
+    case V_ARR:
+        orv_rec_release(v);
+        break;
+    default:
+        break;
+    }
+}
+
+void arr_free(ArrayBlock *a) {
+    if (!a) return;
+    for (int32_t i = 0; i < a->count; i++) vfree(&a->items[i]);
+    free(a->items);
+    free(a);
+}
+
+ArrayBlock *arr_dup(const ArrayBlock *src) {
+    ArrayBlock *a = (ArrayBlock *)orv_xmalloc(sizeof(ArrayBlock));
+    *a = *src;
+    a->capacity = 0;   // the copy holds exactly count slots
+    a->pins = 0;       // a pin belongs to the operation on the original
+    a->items = nullptr;
+    if (src->count > 0) {
+        a->items = (Value *)orv_xmalloc(sizeof(Value) * (size_t)src->count);
+        for (int32_t i = 0; i < src->count; i++) copy_into(&a->items[i], &src->items[i]);
+    }
+    return a;
+}
+
+void orv_rec_release(Value *v) {
+    if (v->kind == V_ARR) {
+        arr_free((ArrayBlock *)v->ref);
+    } else if (v->kind == V_REC) {
+        RecordBlock *r = (RecordBlock *)v->ref;
+        if (r) {
+            int n = r->type ? r->type->nfields : 0;
+            for (int i = 0; i < n && r->fields; i++) vfree(&r->fields[i]);
+            free(r->fields);
+            free(r);
+        }
+    } else if (v->kind == V_STR) {
+        free(v->str);
+    }
+    *v = vnum(0);
+}
+
+void orv_rec_dup(Value *dst, const Value *src) {
+    if (src->kind == V_ARR) {
+        dst->kind = V_ARR;
+        dst->num = 0;
+        dst->str = nullptr;
+        dst->ref = src->ref ? arr_dup((const ArrayBlock *)src->ref) : nullptr;
+        return;
+    }
+    if (src->kind != V_REC) {
+        copy_into(dst, src);
+        return;
+    }
+    const RecordBlock *s = (const RecordBlock *)src->ref;
+    dst->kind = V_REC;
+    dst->num = 0;
+    dst->str = nullptr;
+    dst->ref = nullptr;
+    if (!s) return;
+    RecordBlock *r = (RecordBlock *)orv_xmalloc(sizeof(RecordBlock));
+    r->type = s->type;
+    int n = s->type ? s->type->nfields : 0;
+    r->fields = (Value *)orv_xmalloc(sizeof(Value) * (size_t)(n > 0 ? n : 1));
+    for (int i = 0; i < n; i++) copy_into(&r->fields[i], &s->fields[i]);
+    dst->ref = r;
+}
+
+// ---- integers ----------------------------------------------------------------------
+
+int orv_to_int(double x) {
+    double r = floor(x + 0.5);
+    if (r != r) return 0;                        // NaN
+    if (r >= 2147483647.0) return INT_MAX;
+    if (r <= -2147483648.0) return INT_MIN;
+    return (int)r;
+}
+
+long long to_color(double x) {
+    double r = floor(x + 0.5);
+    if (r != r) return 0;
+    if (r >= 9223372036854775807.0) return LLONG_MAX;   // the literal is 2^63 as a double
+    if (r <= -9223372036854775808.0) return LLONG_MIN;
+    return (long long)r;
+}
+
+int orv_is_str_name(const char *name) {
+    size_t n = strlen(name);
+    return n > 0 && name[n - 1] == '$';
+}
+
+// ---- UTF-8 and folding -----------------------------------------------------------
+
+int u8_dec(const char *s, uint32_t *cp) {
+    const unsigned char *p = (const unsigned char *)s;
+    unsigned c = p[0];
+    if (c < 0x80) {
+        *cp = c;
+        return c ? 1 : 0;
+    }
+    int len;
+    uint32_t v;
+    if (c >= 0xC2 && c <= 0xDF) len = 2, v = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) len = 3, v = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) len = 4, v = c & 0x07;
+    else {
+        *cp = c;   // stray continuation byte, C0, C1, F5-FF
+        return 1;
+    }
+    for (int i = 1; i < len; i++) {
+        if ((p[i] & 0xC0) != 0x80) {   // also stops at the terminator
+            *cp = c;
+            return 1;
+        }
+        v = (v << 6) | (p[i] & 0x3F);
+    }
+    bool bad = (len == 3 && v < 0x800) || (len == 4 && (v < 0x10000 || v > 0x10FFFF)) ||
+               (v >= 0xD800 && v <= 0xDFFF);
+    if (bad) {
+        *cp = c;
+        return 1;
+    }
+    *cp = v;
+    return len;
+}
+
+int u8_len(const char *s) {
+    if (!s) return 0;
+    int n = 0;
+    uint32_t cp;
+    for (int k; (k = u8_dec(s, &cp)) > 0; s += k) n++;
+    return n;
+}
+
+const char *u8_skip(const char *s, long n) {
+    uint32_t cp;
+    for (; n > 0; n--) {
+        int k = u8_dec(s, &cp);
+        if (k == 0) break;
+        s += k;
+    }
+    return s;
+}
+
+int u8_enc(uint32_t cp, char *out) {
+    unsigned char *o = (unsigned char *)out;
+    if (cp < 0x80) {
+        o[0] = (unsigned char)cp;
+        return 1;
+    }
+    if (cp < 0x800) {
+        o[0] = (unsigned char)(0xC0 | (cp >> 6));
+        o[1] = (unsigned char)(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        o[0] = (unsigned char)(0xE0 | (cp >> 12));
+        o[1] = (unsigned char)(0x80 | ((cp >> 6) & 0x3F));
+        o[2] = (unsigned char)(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    o[0] = (unsigned char)(0xF0 | ((cp >> 18) & 0x07));
+    o[1] = (unsigned char)(0x80 | ((cp >> 12) & 0x3F));
+    o[2] = (unsigned char)(0x80 | ((cp >> 6) & 0x3F));
+    o[3] = (unsigned char)(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+size_t u8_cut(const char *s, size_t max_bytes) {
+    size_t pos = 0;
+    uint32_t cp;
+    for (;;) {
+        int k = u8_dec(s + pos, &cp);
+        if (k == 0 || pos + (size_t)k > max_bytes) return pos;
+        pos += (size_t)k;
+    }
+}
+
+uint32_t u_lower(uint32_t c) {
+    if (c >= 65 && c <= 90) return c + 32;
+    if (c >= 192 && c <= 222 && c != 215) return c + 32;
+    if ((c >= 256 && c <= 303) || (c >= 306 && c <= 311) || (c >= 330 && c <= 375))
+        return (c % 2 == 0) ? c + 1 : c;
+    if (c == 304) return 105;
+    if ((c >= 313 && c <= 328) || (c >= 377 && c <= 382)) return (c % 2 == 1) ? c + 1 : c;
+    if (c == 376) return 255;
+    if ((c >= 913 && c <= 929) || (c >= 931 && c <= 937)) return c + 32;
+    if (c >= 1024 && c <= 1039) return c + 80;
+    if (c >= 1040 && c <= 1071) return c + 32;
+    return c;
+}
+
+// Base letters of 224-255 (entry 23, for 247, is never used) and of 256-383.
+static const char L1_BASE[] = "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+static const char EA_BASE[] =
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiiiiijjkkkllllllllllnnnnnnnnnoooooooorrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+static_assert(sizeof L1_BASE == 33 && sizeof EA_BASE == 129, "folding tables have 32 and 128 entries");
+
+uint32_t u_base(uint32_t c) {
+    c = u_lower(c);
+    if (c == 223) return 's';
+    if (c >= 224 && c <= 255 && c != 247) return (unsigned char)L1_BASE[c - 224];
+    if (c >= 256 && c <= 383) return (unsigned char)EA_BASE[c - 256];
+    return c;
+}
+
+// ---- number text -------------------------------------------------------------------
+// The canonical text is built here from the digits alone, so that every C
+// runtime gives the same bytes (exponent width, rounding of "%.0f" and "%G"
+// differ between them). std::to_chars is correctly rounded and part of the
+// C++ library we link on every build.
+
+static char *put_uint(char *p, unsigned long long v) {
+    char tmp[24];
+    int n = 0;
+    do {
+        tmp[n++] = (char)('0' + v % 10);
+        v /= 10;
+    } while (v);
+    while (n) *p++ = tmp[--n];
+    return p;
+}
+
+void num_core(double x, char *buf) {
+    char *p = buf;
+    // 1. Zero of either sign.
+    if (x == 0) {
+        strcpy(buf, "0");
+        return;
+    }
+    if (x != x) {
+        strcpy(buf, "NAN");
+        return;
+    }
+    if (std::isinf(x)) {
+        strcpy(buf, x < 0 ? "-INF" : "INF");
+        return;
+    }
+    if (x < 0) *p++ = '-';
+    double ax = fabs(x);
+    // 2. Whole numbers below 1e15 in full, no decimal point.
+    if (ax < 1e15 && ax == floor(ax)) {
+        p = put_uint(p, (unsigned long long)ax);
+        *p = 0;
+        return;
+    }
+    // 3. Fifteen significant digits: d.dddddddddddddde+XX, rounded once.
+    char sci[40];
+    auto res = std::to_chars(sci, sci + sizeof sci - 1, ax, std::chars_format::scientific, 14);
+    *res.ptr = 0;
+    char digits[15];
+    int nd = 0;
+    const char *s = sci;
+    for (; *s && *s != 'e'; s++)
+        if (*s >= '0' && *s <= '9' && nd < 15) digits[nd++] = *s;
+    int exp10 = *s == 'e' ? atoi(s + 1) : 0;
+    while (nd > 1 && digits[nd - 1] == '0') nd--;   // trailing zeros are dropped
+    if (exp10 < -4 || exp10 >= 15) {
+        // Exponent form: no leading zeros in the exponent.
+        *p++ = digits[0];
+        if (nd > 1) {
+            *p++ = '.';
+            for (int i = 1; i < nd; i++) *p++ = digits[i];
+        }
+        *p++ = 'E';
+        *p++ = exp10 < 0 ? '-' : '+';
+        p = put_uint(p, (unsigned long long)(exp10 < 0 ? -exp10 : exp10));
+    } else if (exp10 >= 0) {
+        for (int i = 0; i <= exp10; i++) *p++ = i < nd ? digits[i] : '0';
+        if (nd > exp10 + 1) {
+            *p++ = '.';
+            for (int i = exp10 + 1; i < nd; i++) *p++ = digits[i];
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -exp10 - 1; i++) *p++ = '0';
+        for (int i = 0; i < nd; i++) *p++ = digits[i];
+    }
+    *p = 0;
+}
+
+void orv_num_str(double x, char *buf) { num_core(x, buf); }
+
+// ---- text to number ------------------------------------------------------------------
+
+static bool is_blank(char c) { return c == ' ' || c == '\t'; }
+static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+static int digit_in_base(char c, int base) {
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else return -1;
+    return d < base ? d : -1;
+}
+
+// The decimal form reads what a C strtod reads in this character set: an
+// optional sign, digits with at most one point (at least one digit), and an
+// exponent only when e/E is followed by an optionally signed digit ("1e" reads
+// as 1 with "e" left over, which then makes the text invalid). The conversion
+// itself is std::from_chars, identical on every build.
+static int parse_decimal(const char *p, double *out) {
+    bool neg = false;
+    if (*p == '+' || *p == '-') neg = (*p++ == '-');
+    const char *mant = p;
+    int int_digits = 0, frac_digits = 0;
+    while (is_digit(*p)) p++, int_digits++;
+    if (*p == '.') {
+        p++;
+        while (is_digit(*p)) p++, frac_digits++;
+    }
+    if (int_digits + frac_digits == 0) return 0;   // nothing converted
+    long exp_val = 0;
+    const char *q = p;
+    if (*q == 'e' || *q == 'E') {
+        q++;
+        bool eneg = false;
+        if (*q == '+' || *q == '-') eneg = (*q++ == '-');
+        if (is_digit(*q)) {
+            while (is_digit(*q)) {
+                if (exp_val < 100000000) exp_val = exp_val * 10 + (*q - '0');
+                q++;
+            }
+            if (eneg) exp_val = -exp_val;
+            p = q;
+        }
+    }
+    const char *end = p;
+    while (is_blank(*p)) p++;
+    if (*p) return 0;
+    double v = 0;
+    auto res = std::from_chars(mant, end, v, std::chars_format::general);
+    if (res.ptr != end) return 0;
+    if (res.ec == std::errc::result_out_of_range) {
+        // Overflow is invalid; underflow reads as zero, as strtod does. The
+        // decimal magnitude of the first significant digit tells them apart.
+        long mag = exp_val;
+        const char *k = mant;
+        while (k < mant + int_digits && *k == '0') k++;
+        if (k < mant + int_digits) {
+            mag += (long)(mant + int_digits - k);   // integer digits after leading zeros
+        } else {
+            const char *f = mant + int_digits + 1;  // zeros right after the point
+            while (f < end && *f == '0') f++, mag--;
+        }
+        if (mag > 0) return 0;
+        v = 0;
+    } else if (res.ec != std::errc()) {
+        return 0;
+    }
+    if (!std::isfinite(v)) return 0;
+    *out = neg ? -v : v;
+    return 1;
+}
+
+int parse_number(const char *text, double *out) {
+    if (!text) return 0;
+    const char *p = text;
+    // 1. Leading blanks.
+    while (is_blank(*p)) p++;
+    // 2. &H, &B, &O.
+    if (p[0] == '&' && p[1]) {
+        char k = p[1];
+        int base = (k == 'h' || k == 'H') ? 16 : (k == 'b' || k == 'B') ? 2 : (k == 'o' || k == 'O') ? 8 : 0;
+        if (base) {
+            p += 2;
+            double v = 0;
+            int n = 0;
+            for (int d; *p && (d = digit_in_base(*p, base)) >= 0; p++, n++) v = v * base + d;
+            while (is_blank(*p)) p++;
+            if (n == 0 || *p || !std::isfinite(v)) return 0;
+            *out = v;
+            return 1;
+        }
+    }
+    // 3. Decimal: only digits, "+-.eE" and blanks, at least one digit.
+    bool any_digit = false;
+    for (const char *c = p; *c; c++) {
+        if (is_digit(*c)) any_digit = true;
+        else if (!strchr("+-.eE \t", *c)) return 0;
+    }
+    if (!any_digit) return 0;
+    // 4. The result must be finite (checked inside).
+    return parse_decimal(p, out);
+}
+
+// ---- files -------------------------------------------------------------------------------
+
+char *orv_read_file(const char *path, size_t *len_out) {
+    FILE *f = fopen(path, "rb");
+    if (!f) return nullptr;
+    size_t cap = 4096, len = 0;
+    char *buf = (char *)orv_xmalloc(cap);
+    for (;;) {
+        if (cap - len < 2) {
+            cap *= 2;
+            buf = (char *)orv_xrealloc(buf, cap);
+        }
+        size_t n = fread(buf + len, 1, cap - len - 1, f);
+        len += n;
+        if (n == 0) break;
+    }
+    bool failed = ferror(f) != 0;   // a folder opens on some systems but does not read
+    fclose(f);
+    if (failed) {
+        free(buf);
+        return nullptr;
+    }
+    buf[len] = 0;
+    if (len_out) *len_out = len;
+    return buf;
+}
+
+// ---- tables ---------------------------------------------------------------------------------
+
+unsigned vt_hash(const char *name) {
+    uint32_t h = 5381;
+    for (const unsigned char *p = (const unsigned char *)name; *p; p++) h = h * 33 + *p;
+    return h % VT_CHAINS;
+}
+
+VarEntry *tfind(VarTable *t, const char *name) {
+    for (VarEntry *e = t->chains[vt_hash(name)]; e; e = e->next)
+        if (strcmp(e->name, name) == 0) return e;
+    return nullptr;
+}
+
+VarEntry *tadd(VarTable *t, const char *name) {
+    VarEntry *e = (VarEntry *)orv_xmalloc(sizeof(VarEntry));
+    *e = VarEntry{};
+    e->name = name;
+    if (orv_is_str_name(name)) vstr(&e->value, nullptr);
+    else e->value = vnum(0);
+    unsigned h = vt_hash(name);
+    e->next = t->chains[h];
+    t->chains[h] = e;
+    return e;
+}
+
+VarTable *vt_new() {
+    VarTable *t = (VarTable *)orv_xmalloc(sizeof(VarTable));
+    *t = VarTable{};
+    return t;
+}
+
+void vt_clear(VarTable *t) {
+    for (int i = 0; i < VT_CHAINS; i++) {
+        VarEntry *e = t->chains[i];
+        while (e) {
+            VarEntry *next = e->next;
+            vfree(&e->value);
+            if (e->is_array && e->owns_array) arr_free(e->array);
+            free(e);
+            e = next;
+        }
+        t->chains[i] = nullptr;
+    }
+}
+
+void vt_free(VarTable *t) {
+    if (!t) return;
+    vt_clear(t);
+    free(t);
+}
+
+// ---- stack guard -------------------------------------------------------------------------------
+
+// The base the guard measured against when it last fired; stack_rearm puts it back.
+static uintptr_t saved_stack_base = 0;
+
+uintptr_t orv_stack_here() {
+    // The frame address, not a local's: under AddressSanitizer locals may live
+    // on a separate fake stack.
+    return (uintptr_t)__builtin_frame_address(0);
+}
+
+void stack_check() {
+    if (!stack_base) return;
+    uintptr_t here = (uintptr_t)__builtin_frame_address(0);
+    uintptr_t dist = here < stack_base ? stack_base - here : here - stack_base;
+    if (dist > stack_usable) {
+        // Off while the error unwinds and is handled, so the handler can use the stack.
+        saved_stack_base = stack_base;
+        stack_base = 0;
+        orv_fail("Out of stack space (%lu KB) - too deep recursion",
+                 (unsigned long)(stack_usable / 1024 + 64));
+    }
+}
+
+void stack_rearm() {
+    if (!stack_base && saved_stack_base) stack_base = saved_stack_base;
+}
