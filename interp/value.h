@@ -94,6 +94,8 @@ int orv_to_int(double x);
 long long to_color(double x);
 int orv_is_str_name(const char *name);
 
+void arr_free(ArrayBlock *a);                 // releases every element, the vector and the block (nullptr allowed)
+ArrayBlock *arr_dup(const ArrayBlock *a);     // deep copy with capacity 0 (exactly count slots) and no pins
 // UTF-8: lengths and positions count code points as u8_dec decodes them.
 int u8_dec(const char *s, uint32_t *cp);      // bytes taken; 0 at the terminator
 int u8_len(const char *s);
@@ -117,8 +119,11 @@ unsigned vt_hash(const char *name);           // djb2 modulo 64
 VarEntry *tfind(VarTable *t, const char *name);
 VarEntry *tadd(VarTable *t, const char *name);
 VarTable *vt_new();
-void vt_free(VarTable *t);                    // releases every entry (values, owned arrays)
+void vt_free(VarTable *t);                    // releases every entry (values, owned arrays) and the table
+void vt_clear(VarTable *t);                   // releases every entry, keeps the (possibly static) table
 
 // Stack guard: raises "Out of stack space ..." when too deep.
 void stack_check();
 void stack_rearm();                           // restores the guard after a handled stack error
+                                              // (call it where a TRY or the top level takes over an error)
+uintptr_t orv_stack_here();                   // a frame address at the caller (for stack_base; immune to ASan fake stacks)
