@@ -16,6 +16,7 @@
 // ---- state -------------------------------------------------------------------
 
 int chk_n = 0;
+bool chk_full = false;
 int chk_first_line = 0;
 const char *chk_first_file = nullptr;
 char chk_first_msg[1024];
@@ -34,7 +35,7 @@ static bool written(const char *name) { return wr_names.count(name) != 0; }
 // ---- error recording -----------------------------------------------------------
 
 void chk_record() {
-    if (chk_n >= CHK_MAX) return;
+    if (chk_full) return;
     std::string file = cur_file ? cur_file : src_name;
     for (const auto &s : chk_seen)
         if (s.second == orv_cur_line && s.first == file) return;   // one error per line
@@ -48,6 +49,7 @@ void chk_record() {
     }
     chk_n++;
     if (chk_n == CHK_MAX) {
+        chk_full = true;
         fprintf(stderr, "%s: stopped after %d errors\n", src_name.c_str(), CHK_MAX);
         throw OrvError{};
     }

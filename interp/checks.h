@@ -16,6 +16,7 @@ void chk_mark_bad_proc(const char *name);
 // Raises OrvError once the limit of 20 errors is reached.
 void chk_record();
 extern int chk_n;                 // errors recorded
+extern bool chk_full;             // the limit was reached
 extern int chk_first_line;
 extern const char *chk_first_file;
 extern char chk_first_msg[1024];

@@ -3,6 +3,7 @@
 // run), the top-level error handler, the cleanup calls and the exit status.
 // Divisions: state, start-up helpers, command line, run pipeline, orv_main.
 #include "driver.h"
+#include "checks.h"
 #include "console.h"
 #include "errors.h"
 #include "exec.h"
@@ -192,13 +193,22 @@ static void raise_pending_exit(int code) {
     if (code) orv_fail("EXIT SUB/FUNCTION outside a procedure");
 }
 
+// Check mode with recorded errors: the first one goes to the error file.
+static int check_mode_failed() {
+    cur_file = chk_first_file;
+    write_err_file(chk_first_line, chk_first_msg);
+    return 10;
+}
+
 // Front end and run; raises OrvError (to the top level) or OrvStop (normal end).
 static int run_program(const std::string &source) {
     lex_source(source.c_str());
     prescan();
     collapse_names();
     parse_program();
+    run_static_checks();
     if (check_only) {
+        if (chk_n > 0) return check_mode_failed();
         printf("%s: no errors found\n", src_name.c_str());
         return 0;
     }
@@ -225,6 +235,15 @@ static int top_level_error() {
     con_end_of_run();   // output goes back to the console
     run_cleanups();
     finish_output();
+    if (check_only && chk_n > 0) {
+        if (!chk_full) {
+            try {
+                chk_record();
+            } catch (OrvError &) {
+            }
+        }
+        return check_mode_failed();
+    }
     const char *file = cur_file ? cur_file : src_name.c_str();
     fprintf(stderr, "%s, line %d: %s\n", file, orv_cur_line, err_msg);
     fflush(stderr);
@@ -279,7 +298,8 @@ static int interpreter_thread(void *p) {
 
     try {
         try {
-            run_program(source);
+            int status = run_program(source);
+            if (status) return status;   // check mode found errors
         } catch (OrvStop &) {
         }
         return normal_end();
