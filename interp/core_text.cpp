@@ -1,0 +1,280 @@
+// interp/core_text.cpp - the text core built-ins. Lengths and positions count
+// code points (u8_dec); a malformed byte is one character and is copied as it is.
+// Not for: number text itself (num_core, parse_number in value.cpp).
+// Divisions: character helpers, case mapping, the built-ins.
+#include "builtins.h"
+#include "btab.h"
+#include "errors.h"
+#include <cmath>
+#include <cstring>
+#include <string>
+
+// ---- Character helpers ----
+
+// Byte length of the first k characters of s (all of s when it has fewer).
+static size_t prefix_bytes(const char *s, long long k) {
+    size_t at = 0;
+    uint32_t cp;
+    while (k > 0) {
+        int step = u8_dec(s + at, &cp);
+        if (step <= 0) break;
+        at += (size_t)step;
+        k--;
+    }
+    return at;
+}
+
+// Characters in the first bytes bytes of s.
+static long long chars_in(const char *s, size_t bytes) {
+    long long k = 0;
+    size_t at = 0;
+    uint32_t cp;
+    while (at < bytes) {
+        int step = u8_dec(s + at, &cp);
+        if (step <= 0) break;
+        at += (size_t)step;
+        k++;
+    }
+    return k;
+}
+
+static double rounded(double x) { return std::floor(x + 0.5); }
+
+// The result is the len bytes at s.
+static void set_bytes(Value *res, const char *s, size_t len) {
+    char *t = (char *)orv_xmalloc(len + 1);
+    memcpy(t, s, len);
+    t[len] = 0;
+    vstr_take(res, t);
+}
+
+// ---- Case mapping ----
+
+uint32_t u_upper(uint32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c < 224) return c;
+    if (c <= 254) return c == 247 ? c : c - 32;
+    if (c == 255) return 376;
+    if (c == 305) return 73;
+    if (c == 312 || c == 329 || c == 376) return c;
+    if ((c >= 256 && c <= 304) || (c >= 306 && c <= 311) || (c >= 330 && c <= 375)) return c & ~1u;
+    if ((c >= 313 && c <= 328) || (c >= 377 && c <= 382)) return (c % 2 == 0) ? c - 1 : c;
+    if (c == 383) return 83;
+    if ((c >= 945 && c <= 961) || (c >= 963 && c <= 969)) return c - 32;
+    if (c >= 1072 && c <= 1103) return c - 32;
+    if (c >= 1104 && c <= 1119) return c - 80;
+    return c;
+}
+
+// Maps every well-formed character; a byte that does not decode to a
+// character that re-encodes to the same bytes is copied unchanged.
+static void map_case(Value *res, const char *s, bool upper) {
+    std::string out;
+    out.reserve(strlen(s));
+    size_t at = 0;
+    uint32_t cp;
+    while (s[at]) {
+        int step = u8_dec(s + at, &cp);
+        if (step <= 0) break;
+        char enc[4];
+        int len = u8_enc(cp, enc);
+        if (len == step && memcmp(enc, s + at, (size_t)step) == 0) {
+            uint32_t m = upper ? u_upper(cp) : u_lower(cp);
+            len = u8_enc(m, enc);
+            out.append(enc, (size_t)len);
+        } else {
+            out.append(s + at, (size_t)step);
+        }
+        at += (size_t)step;
+    }
+    vstr(res, out.c_str());
+}
+
+// ---- The built-ins ----
+
+static const double COUNT_MAX = 10000000;
+
+// A repeat count for STRING$ and SPACE$, rounded and checked.
+static long long repeat_count(Value *args, const char *name) {
+    double n = rounded(orv_argn(args, 0, name));
+    if (n < 0) orv_fail("%s: count cannot be negative", name);
+    if (!(n <= COUNT_MAX)) orv_fail("%s: string too long", name);
+    return (long long)n;
+}
+
+static void repeat_text(Value *res, const char *unit, size_t unit_len, long long n) {
+    if (n == 0 || unit_len == 0) {
+        vstr(res, nullptr);
+        return;
+    }
+    size_t total = unit_len * (size_t)n;
+    char *out = (char *)orv_xmalloc(total + 1);
+    for (long long i = 0; i < n; i++) memcpy(out + (size_t)i * unit_len, unit, unit_len);
+    out[total] = 0;
+    vstr_take(res, out);
+}
+
+static bool is_char_code(double c) {
+    return c == std::floor(c) && c >= 1 && c <= 1114111 && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
+static void bi_instr(Value *res, Value *args, int n, const char *name) {
+    double start = 1;
+    int si = 0;
+    if (n == 3) {
+        start = rounded(orv_argn(args, 0, name));
+        si = 1;
+    }
+    const char *s = orv_args_(args, si, name);
+    const char *find = orv_args_(args, si + 1, name);
+    if (start < 1) start = 1;
+    long long len = u8_len(s);
+    if (start > (double)len + 1) {
+        res->num = 0;
+        return;
+    }
+    if (!find[0]) {
+        res->num = start;
+        return;
+    }
+    size_t from = prefix_bytes(s, (long long)start - 1);
+    const char *hit = strstr(s + from, find);
+    res->num = hit ? (double)(chars_in(s, (size_t)(hit - s)) + 1) : 0;
+}
+
+static void bi_replace(Value *res, Value *args, const char *name) {
+    const char *s = orv_args_(args, 0, name);
+    const char *find = orv_args_(args, 1, name);
+    const char *with = orv_args_(args, 2, name);
+    if (!find[0]) orv_fail("REPLACE$: the text to replace cannot be empty");
+    size_t flen = strlen(find), wlen = strlen(with);
+    std::string out;
+    const char *p = s;
+    for (const char *hit; (hit = strstr(p, find)) != nullptr; p = hit + flen) {
+        out.append(p, (size_t)(hit - p));
+        out.append(with, wlen);
+    }
+    out.append(p);
+    vstr(res, out.c_str());
+}
+
+static bool blank_text(const char *s) {
+    for (; *s; s++)
+        if (*s != ' ' && *s != '\t') return false;
+    return true;
+}
+
+bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
+    switch (idx) {
+    case BI_LEN: res->num = u8_len(orv_args_(args, 0, name)); return true;
+    case BI_ASC: {
+        const char *s = orv_args_(args, 0, name);
+        if (!s[0]) orv_fail("ASC needs a non-empty string");
+        uint32_t cp = 0;
+        u8_dec(s, &cp);
+        res->num = cp;
+        return true;
+    }
+    case BI_CHR_S: {
+        double c = orv_argn(args, 0, name);
+        if (!is_char_code(c)) orv_fail("CHR$: character code must be an integer 1-1114111 (Unicode)");
+        char enc[5];
+        int len = u8_enc((uint32_t)c, enc);
+        enc[len] = 0;
+        vstr(res, enc);
+        return true;
+    }
+    case BI_LEFT_S: {
+        const char *s = orv_args_(args, 0, name);
+        int k = orv_to_int(orv_argn(args, 1, name));
+        set_bytes(res, s, k <= 0 ? 0 : prefix_bytes(s, k));
+        return true;
+    }
+    case BI_RIGHT_S: {
+        const char *s = orv_args_(args, 0, name);
+        int k = orv_to_int(orv_argn(args, 1, name));
+        long long len = u8_len(s);
+        if (k <= 0) {
+            vstr(res, nullptr);
+        } else {
+            size_t from = k >= len ? 0 : prefix_bytes(s, len - k);
+            vstr(res, s + from);
+        }
+        return true;
+    }
+    case BI_MID_S: {
+        const char *s = orv_args_(args, 0, name);
+        double start = rounded(orv_argn(args, 1, name));
+        if (start < 1) start = 1;
+        long long len = u8_len(s);
+        double count = n > 2 ? rounded(orv_argn(args, 2, name)) : (double)len;
+        if (start > (double)len || count < 1) {
+            vstr(res, nullptr);
+            return true;
+        }
+        size_t from = prefix_bytes(s, (long long)start - 1);
+        long long k = count > (double)len ? len : (long long)count;
+        set_bytes(res, s + from, prefix_bytes(s + from, k));
+        return true;
+    }
+    case BI_INSTR: bi_instr(res, args, n, name); return true;
+    case BI_LTRIM_S: case BI_RTRIM_S: case BI_TRIM_S: {
+        const char *s = orv_args_(args, 0, name);
+        size_t b = 0, e = strlen(s);
+        if (idx != BI_RTRIM_S)
+            while (s[b] == ' ') b++;
+        if (idx != BI_LTRIM_S)
+            while (e > b && s[e - 1] == ' ') e--;
+        set_bytes(res, s + b, e - b);
+        return true;
+    }
+    case BI_LCASE_S: map_case(res, orv_args_(args, 0, name), false); return true;
+    case BI_UCASE_S: map_case(res, orv_args_(args, 0, name), true); return true;
+    case BI_STRING_S: {
+        long long count = repeat_count(args, name);
+        char enc[5];
+        const char *unit;
+        size_t unit_len;
+        if (args[1].kind == V_STR) {
+            const char *c = vtext(&args[1]);
+            if (!c[0]) orv_fail("STRING$ needs a character, not an empty string");
+            uint32_t cp;
+            unit = c;
+            unit_len = (size_t)u8_dec(c, &cp);
+        } else {
+            double c = orv_argn(args, 1, name);
+            if (!is_char_code(c)) orv_fail("STRING$: character code must be 1-1114111 (Unicode)");
+            unit_len = (size_t)u8_enc((uint32_t)c, enc);
+            unit = enc;
+        }
+        repeat_text(res, unit, unit_len, count);
+        return true;
+    }
+    case BI_SPACE_S: repeat_text(res, " ", 1, repeat_count(args, name)); return true;
+    case BI_STR_S: {
+        char buf[NUM_BUF];
+        num_core(orv_argn(args, 0, name), buf);
+        vstr(res, buf);
+        return true;
+    }
+    case BI_VAL: {
+        const char *s = orv_args_(args, 0, name);
+        double v = 0;
+        if (blank_text(s)) {
+            res->num = 0;
+        } else {
+            if (!parse_number(s, &v)) orv_fail("VAL: \"%s\" is not a number", s);
+            res->num = v;
+        }
+        return true;
+    }
+    case BI_ISNUM: {
+        const char *s = orv_args_(args, 0, name);
+        double v;
+        res->num = (s[0] && parse_number(s, &v)) ? 1 : 0;
+        return true;
+    }
+    case BI_REPLACE_S: bi_replace(res, args, name); return true;
+    default: return false;
+    }
+}
