@@ -4,6 +4,7 @@
 // The kind numbers are fixed; the checks, the evaluator, the executor and the
 // debugger switch on them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -110,6 +111,8 @@ Node *nn(int kind);
 Node *call_node(Node *n);                       // records n in call_nodes, returns it
 const char *join_name(const char *prefix, const char *name); // "prefix.name", never freed
 char *tree_strdup(const char *text);            // a text that lives as long as the tree
+void *tree_alloc(size_t size);                  // zeroed memory that lives as long as the tree
+void tree_free_all();                           // drops the whole arena (tests and harnesses only)
 
 Proc *orv_find_proc(const char *name);
 TypeDef *find_type(const char *name);
