@@ -10,6 +10,11 @@ int exec_block(Node *first);                    // runs a chain of statements; r
 void exec_early_dim(Node *block);               // early dimensioning before a body runs
 void orv_call_user(Value *out, Proc *p, Node *args);
 Proc *orv_find_proc_here(const char *upper_name);
+// Assignment: stores a copy of value into the target node (variable, array
+// element, field, substring or function result) with the kind checks of
+// assignment ("String assigned to a numeric variable", ...). The value stays
+// the caller's. Raises.
+void assign(Node *target, const Value *value);
 
 // Error state that ERR$, ERRLINE and ERRCODE read.
 extern char last_err[1024];
