@@ -11,36 +11,6 @@
 #include <cmath>
 #include <ctime>
 
-// ---- Random numbers ----
-
-static uint32_t rnd_state = 1;
-
-int orv_rand15() {
-    rnd_state = rnd_state * 214013u + 2531011u;   // unsigned: wraps modulo 2^32 by definition
-    return (int)((rnd_state >> 16) & 0x7FFF);
-}
-
-void orv_srand(uint32_t seed) { rnd_state = seed; }
-
-void orv_randomize() { orv_srand((uint32_t)clock() ^ (uint32_t)time(nullptr)); }
-
-// ---- Radix text ----
-
-void orv_radix_text(uint64_t v, int base, int digits, char *buf) {
-    char rev[72];
-    int k = 0;
-    do {
-        rev[k++] = "0123456789ABCDEF"[v % (unsigned)base];
-        v /= (unsigned)base;
-    } while (v);
-    if (digits > 64) digits = 64;
-    int pad = digits > k ? digits - k : 0;
-    int j = 0;
-    while (pad-- > 0) buf[j++] = '0';
-    while (k > 0) buf[j++] = rev[--k];
-    buf[j] = 0;
-}
-
 // ---- Helpers ----
 
 static const double TWO_P53 = 9007199254740992.0;

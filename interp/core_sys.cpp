@@ -146,29 +146,6 @@ void orv_hmac_sha256(const unsigned char *key, size_t key_len, const unsigned ch
     orv_sha256(outer, sizeof outer, out);
 }
 
-char *orv_digest_text(const unsigned char *bytes, size_t count, bool base64) {
-    if (!base64) {
-        char *t = (char *)orv_xmalloc(count * 2 + 1);
-        for (size_t i = 0; i < count; i++) snprintf(t + 2 * i, 3, "%02x", bytes[i]);
-        t[count * 2] = 0;
-        return t;
-    }
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    char *t = (char *)orv_xmalloc((count + 2) / 3 * 4 + 1);
-    size_t j = 0;
-    for (size_t i = 0; i < count; i += 3) {
-        unsigned v = (unsigned)bytes[i] << 16;
-        if (i + 1 < count) v |= (unsigned)bytes[i + 1] << 8;
-        if (i + 2 < count) v |= bytes[i + 2];
-        t[j++] = digits[(v >> 18) & 63];
-        t[j++] = digits[(v >> 12) & 63];
-        t[j++] = i + 1 < count ? digits[(v >> 6) & 63] : '=';
-        t[j++] = i + 2 < count ? digits[v & 63] : '=';
-    }
-    t[j] = 0;
-    return t;
-}
-
 // The form argument: false for hex, true for Base64.
 static bool digest_form(Value *args, int n, int at, const char *name) {
     if (n <= at) return false;

@@ -48,24 +48,6 @@ static void set_bytes(Value *res, const char *s, size_t len) {
     vstr_take(res, t);
 }
 
-// ---- Case mapping ----
-
-uint32_t u_upper(uint32_t c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c < 224) return c;
-    if (c <= 254) return c == 247 ? c : c - 32;
-    if (c == 255) return 376;
-    if (c == 305) return 73;
-    if (c == 312 || c == 329 || c == 376) return c;
-    if ((c >= 256 && c <= 304) || (c >= 306 && c <= 311) || (c >= 330 && c <= 375)) return c & ~1u;
-    if ((c >= 313 && c <= 328) || (c >= 377 && c <= 382)) return (c % 2 == 0) ? c - 1 : c;
-    if (c == 383) return 83;
-    if ((c >= 945 && c <= 961) || (c >= 963 && c <= 969)) return c - 32;
-    if (c >= 1072 && c <= 1103) return c - 32;
-    if (c >= 1104 && c <= 1119) return c - 80;
-    return c;
-}
-
 // Maps every well-formed character; a byte that does not decode to a
 // character that re-encodes to the same bytes is copied unchanged.
 static void map_case(Value *res, const char *s, bool upper) {
