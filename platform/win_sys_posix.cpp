@@ -126,7 +126,7 @@ int win_self_path(char *buf, size_t size) {
         return -1;
     }
     if ((size_t)n >= size) {   // readlink does not say whether it cut
-        set_error("The interpreter's own path is longer than %zu bytes.", size - 1);
+        set_error("The interpreter's own path is longer than %llu bytes.", (unsigned long long)(size - 1));
         return -1;
     }
     buf[n] = 0;

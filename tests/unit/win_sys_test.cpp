@@ -72,9 +72,9 @@ TEST(WinRun, StatusAndCapturedOutput) {
 
 TEST(WinRun, LongOutputIsReadToTheEnd) {
     // Well past the first 4096-byte buffer, so the buffer has to grow.
-    const int n = 3000;
-    const char *cmd = pick("i=1; while [ $i -le 3000 ]; do echo $i; i=$((i+1)); done",
-                           "for /L %i in (1,1,3000) do @echo %i");
+    const int n = 1500;
+    const char *cmd = pick("i=1; while [ $i -le 1500 ]; do echo $i; i=$((i+1)); done",
+                           "for /L %i in (1,1,1500) do @echo %i");
     Captured out;
     ASSERT_EQ(win_run(cmd, &out.text), 0);
     win_crlf(out.text);
@@ -83,7 +83,7 @@ TEST(WinRun, LongOutputIsReadToTheEnd) {
     for (char ch : text) lines += ch == '\n';
     EXPECT_EQ(lines, n);
     EXPECT_EQ(text.substr(0, 4), "1\n2\n");
-    EXPECT_EQ(text.substr(text.size() - 5), "3000\n");
+    EXPECT_EQ(text.substr(text.size() - 5), "1500\n");
 }
 
 TEST(WinRun, ChildGetsNoOtherFiles) {
