@@ -51,7 +51,7 @@ static const char USAGE[] =
 
 void write_err_file(int line, const char *msg) {
     if (err_file.empty()) return;
-    FILE *f = fopen(err_file.c_str(), "wb");
+    FILE *f = fopen(err_file.c_str(), "w");   // a text file: CR LF on Windows
     if (!f) return;
     fprintf(f, "%d\n%s\n", line, msg);
     if (line > 0 && cur_file) fprintf(f, "%s\n", cur_file);
