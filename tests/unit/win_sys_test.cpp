@@ -90,14 +90,23 @@ TEST(WinRun, ChildGetsNoOtherFiles) {
     if (win_is_windows()) GTEST_SKIP() << "cmd.exe cannot look at its handles; checked by hand";
     FILE *f = tmpfile();   // an open channel file that must not leak into the child
     ASSERT_NE(f, nullptr);
+    // With a standard descriptor closed the file takes its number, and the
+    // child rightly gets it: only a descriptor above 2 shows a leak.
+    ASSERT_GT(fileno(f), 2) << "run the test with standard input, output and error open";
     std::string cmd = "[ -e /proc/self/fd/" + std::to_string(fileno(f)) + " ] && echo leaked || echo clean";
     Captured out;
     EXPECT_EQ(win_run(cmd.c_str(), &out.text), 0);
     EXPECT_STREQ(out.text, "clean\n");
-    // The child has exactly 0, 1, 2 and ls's own folder handle.
+    // The child has at most 0, 1, 2 and ls's own folder handle (3): the capture
+    // pipe's read end and everything else are closed.
     Captured fds;
     EXPECT_EQ(win_run("ls /proc/self/fd", &fds.text), 0);
-    EXPECT_STREQ(fds.text, "0\n1\n2\n3\n");
+    for (const char *p = fds.text; *p;) {
+        EXPECT_LE(atoi(p), 3) << fds.text;
+        p = strchr(p, '\n');
+        if (!p) break;
+        p++;
+    }
     fclose(f);
 }
 
