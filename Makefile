@@ -1,0 +1,41 @@
+# Everyday commands (see README.md):
+#   make                      build build/orvelin (Linux)
+#   make win                  build build-win/orvelin.exe (Windows x64, cross-compiled)
+#   make asan                 build build-asan/orvelin (AddressSanitizer + UBSan)
+#   make run PROG=file.bas    set up, build and run a program (ARGS="..." for its arguments)
+#   make test                 set up, build all three, run every test
+#   make golden               the golden suite against build/orvelin only (quick loop)
+#   make clean                remove the three build folders
+PROG ?= examples/hello.bas
+ARGS ?=
+
+.PHONY: all linux win asan test run golden setup clean
+
+all: linux
+
+linux:
+	@scripts/setup.sh linux
+	@scripts/build.sh linux
+
+win:
+	@scripts/setup.sh
+	@scripts/build.sh win
+
+asan:
+	@scripts/setup.sh linux
+	@scripts/build.sh asan
+
+setup:
+	@scripts/setup.sh
+
+test:
+	@scripts/run_tests.sh
+
+run: linux
+	build/orvelin $(PROG) $(ARGS)
+
+golden: linux
+	@python3 tests/run_golden.py build/orvelin
+
+clean:
+	rm -rf build build-win build-asan
