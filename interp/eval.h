@@ -4,27 +4,90 @@
 #include "node.h"
 #include "value.h"
 
-void eval(Value *out, Node *n);                 // calls stack_check on entry
+struct RefPath;
+
+// ---- Evaluation (eval.cpp) ----
+void eval(Value *out, Node *n);                 // calls stack_check on entry; *out is not looked at
 void orv_eval_val(Value *out, Node *n);         // the same, for modules
 double orv_eval_num(Node *n);                   // requires a number
 int cond_true(Node *n);                         // 0 or 1; a string is an error
 int orv_num_arg(Node *n, const char *fname, const char *what);
 int compare_values(const Value *a, const Value *b);
+// Copies a value into *out (numbers as they are, texts copied, records deep);
+// *out is not looked at. Never raises.
+void value_copy(Value *out, const Value *v);
+// Rounds half up into 64 bits, saturating; NaN gives 0. Never raises.
+long long round_ll(double x);
 
-// Arrays and records (the locations returned stay valid until the container changes).
+// A temporary value, released however the function that holds it is left.
+struct TempValue {
+    Value v{};
+    TempValue() = default;
+    ~TempValue() {
+        if (v.kind != V_NUM || v.str || v.ref) vfree(&v);
+    }
+    TempValue(const TempValue &) = delete;
+    TempValue &operator=(const TempValue &) = delete;
+};
+
+// ---- Arrays and records (arrays.cpp) ----
+// Locations returned stay valid until the program next changes the container
+// (a REDIM, a list operation, an assignment to the record): use them at once.
 Value *lvalue_ptr(Node *target);                // location to write
 Value *elem_ptr(const char *name, Node *indices);
-Value *field_ptr(Node *field_node);
-ArrayBlock *orv_array_arg(Node *arg);
+Value *field_slot(Node *field_node);            // the field itself (an array field as kind 3)
+Value *field_ptr(Node *field_node);             // with the optional index applied
+ArrayBlock *orv_array_arg(Node *arg);           // nullptr when arg names no array
 ArrayBlock *out_array(Node *arg, const char *bname);
-void fill_array(ArrayBlock *a, char **texts, int n);
-
-// Variable lookup in the current scope (Part of the value rules: local, outer,
-// EXTERNAL check, creation).
-VarEntry *var_for_read(const char *name);
-VarEntry *var_for_write(const char *name);
+void fill_array(ArrayBlock *a, char **texts, int n); // takes over the texts, not the vector
+// Element location from an index list; a must stay alive while the indices
+// are evaluated (an array owned or borrowed by a variable entry).
+Value *arr_elem(ArrayBlock *a, const char *name, Node *indices);
+// New blocks, owned by the caller (arr_free). depth is the record nesting depth.
+ArrayBlock *arr_make(Node *bounds, const char *name, const char *type_name, int depth);
+ArrayBlock *arr_from_lit(Node *lit, int base, const char *name);
+void rec_new(Value *out, TypeDef *t, int depth);   // *out is not looked at
+// Stores v into the location dst as an assignment does: a record of the same
+// TYPE is copied into the existing record block (its field arrays keep their
+// blocks), anything else by vset. Does not check kinds.
+void store_value(Value *dst, const Value *v);
+// DIM and REDIM statements (N_DIM, N_REDIM).
+void exec_dim(Node *stmt);
+void exec_redim(Node *stmt);
 
 // Array built-ins on unevaluated arguments: UBOUND, LBOUND, SIZE (75-77) and
 // APPEND, INSERT, REMOVE, FIND (114-117).
 void arr_query_builtin(Value *res, int idx, Node *args, const char *name);
 void list_builtin(Value *res, int idx, Node *args, const char *name);
+
+// ---- Variables (vars.cpp) ----
+// Lookup in the current scope: the local table, the outer one, the EXTERNAL
+// check (reading only), then creation with the initial value (in the outer
+// table when there is one, else the local one).
+VarEntry *var_for_read(const char *name);
+VarEntry *var_for_write(const char *name);
+// The same through the cache of a name node (N_NAME, N_CALL, N_FOR text).
+VarEntry *var_node_read(Node *n);
+VarEntry *var_node_write(Node *n);
+// An entry in the local table or the outer one, or nullptr; no creation, no check.
+VarEntry *var_find(const char *name);
+// Raises the "belongs to the main program" error when the current scope is
+// an EXTERNAL procedure and the main program has the name.
+void var_external_check(const char *name);
+// Adds an entry to a live table (tadd) and invalidates the name caches.
+VarEntry *var_add(VarTable *t, const char *name);
+// The value an entry stands for (through its alias or reference path).
+// Raises only when a reference path no longer resolves.
+Value *ref_path_value(const RefPath *p);
+inline Value *var_value(VarEntry *e) {
+    if (e->path) return ref_path_value(e->path);
+    return e->alias ? e->alias : &e->value;
+}
+// The array of an array entry (through its reference path when it borrows a
+// record's array field).
+ArrayBlock *var_array(VarEntry *e);
+// Bumped whenever an entry is added to or removed from a live table; the
+// name caches in nodes are valid only for the epoch they were made in.
+extern uint64_t var_epoch;
+// A unique serial for a new procedure activation (Scope.serial).
+uint64_t scope_new_serial();

@@ -50,6 +50,13 @@ struct VarEntry {
     Value *alias;          // when set, reads and writes go there instead
     ArrayBlock *array;     // when is_array
     VarEntry *next;
+    // A reference parameter to an array element or a record field (or an
+    // array parameter borrowing a record's array field): the location is kept
+    // as a container and a position and found again at every access, so that
+    // the procedure may grow, shrink or replace the container safely. Owned by
+    // the entry (freed with the scope, calls.cpp); nullptr otherwise. tadd
+    // clears it.
+    struct RefPath *path;
 };
 struct VarTable {
     VarEntry *chains[VT_CHAINS];
@@ -62,6 +69,7 @@ struct Scope {
     Proc *proc;            // nullptr for the main program
     int result_kind;       // 0 number, 1 string (FUNCTION only)
     Value result;
+    uint64_t serial;       // unique per activation (0 for main_scope): keys the name caches in nodes
 };
 
 // Process-wide runtime state.
@@ -86,6 +94,8 @@ void vset(Value *dst, const Value *src);      // deep copy, then release old con
 void vfree(Value *v);                         // release content; leaves number 0 or empty string
 void orv_rec_release(Value *v);               // deep release of kind 2/3, leaves number 0
 void orv_rec_dup(Value *dst, const Value *src); // deep copy of kind 2/3; dst not looked at
+void arr_free(ArrayBlock *a);                 // releases every element, the vector and the block (nullptr allowed)
+ArrayBlock *arr_dup(const ArrayBlock *a);     // deep copy with capacity 0 (exactly count slots) and no pins
 inline Value vnum(double x) { Value v{}; v.kind = V_NUM; v.num = x; return v; }
 inline const char *vtext(const Value *v) { return v->str ? v->str : ""; }
 
@@ -94,8 +104,6 @@ int orv_to_int(double x);
 long long to_color(double x);
 int orv_is_str_name(const char *name);
 
-void arr_free(ArrayBlock *a);                 // releases every element, the vector and the block (nullptr allowed)
-ArrayBlock *arr_dup(const ArrayBlock *a);     // deep copy with capacity 0 (exactly count slots) and no pins
 // UTF-8: lengths and positions count code points as u8_dec decodes them.
 int u8_dec(const char *s, uint32_t *cp);      // bytes taken; 0 at the terminator
 int u8_len(const char *s);

@@ -1,0 +1,306 @@
+// interp/calls.cpp - SUB and FUNCTION calls, CALL statements, LOCAL and SHARED.
+// orv_call_user binds the arguments in a fresh variable table (arrays and,
+// for a SUB, variables, elements and fields by reference; everything else by
+// value), enforces the recursion limit, runs the body and hands back the
+// result. A holder owns the call's scope, so a call left by an error releases
+// its table like one that returns.
+// Not here: the statements themselves (exec.cpp), lookup (vars.cpp).
+#include "errors.h"
+#include "eval.h"
+#include "exec.h"
+#include "locate.h"
+#include <cstring>
+#include <exception>
+
+CallFrame dbg_fr[CALL_DEPTH_MAX + 2];
+
+// ---- procedure lookup by a name held in a string --------------------------------
+
+void proc_name_upper(const char *text, char *buf) {
+    copy_cut(buf, 128, text);
+    for (char *p = buf; *p; p++)
+        if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 'a' + 'A');
+}
+
+// The part of a qualified name after its module prefix.
+static const char *plain_part(const char *name) {
+    const char *dot = strrchr(name, '.');
+    return dot ? dot + 1 : name;
+}
+
+Proc *orv_find_proc_here(const char *upper) {
+    if (strchr(upper, '.')) return orv_find_proc(upper);
+    // A statement of a module prefers that module's procedure.
+    if (cur_file) {
+        for (Proc *p = procs; p; p = p->next)
+            if (p->file && strcmp(p->file, cur_file) == 0 && strchr(p->name, '.') &&
+                strcmp(plain_part(p->name), upper) == 0)
+                return p;
+    }
+    if (Proc *p = orv_find_proc(upper)) return p;
+    // Then the one procedure of that name that a module offers.
+    Proc *found = nullptr;
+    for (Proc *p = procs; p; p = p->next) {
+        if (!strchr(p->name, '.') || strcmp(plain_part(p->name), upper) != 0) continue;
+        if (found) return nullptr;   // more than one: the name does not say which
+        found = p;
+    }
+    return found;
+}
+
+// ---- binding -------------------------------------------------------------------
+
+// The call's scope: released however the call ends. While an error unwinds,
+// the line and file of the error stay for the handler that catches it.
+struct CallScope {
+    Scope scope{};
+    Scope *caller = nullptr;
+    int caller_line = 0;
+    const char *caller_file = nullptr;
+    bool entered = false;
+    int uncaught = 0;
+    CallScope() {
+        scope.locals = vt_new();
+        scope.serial = scope_new_serial();
+        uncaught = std::uncaught_exceptions();
+    }
+    ~CallScope() {
+        if (entered) {
+            depth--;
+            sc = caller;
+            if (std::uncaught_exceptions() == uncaught) {
+                orv_cur_line = caller_line;
+                cur_file = caller_file;
+            }
+        }
+        vt_free_paths(scope.locals);
+        vt_free(scope.locals);
+        vfree(&scope.result);
+    }
+    CallScope(const CallScope &) = delete;
+    CallScope &operator=(const CallScope &) = delete;
+};
+
+static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; }
+
+// The kind checks on a bound value.
+static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
+    if (par->b) {
+        TypeDef *t = find_type(par->b->text);
+        if (v->kind != V_REC || !t || ((RecordBlock *)v->ref)->type != t)
+            orv_fail("Argument %d for %s must be a structure %s", argn, p->name, par->b->text);
+        return;
+    }
+    if (v->kind == V_REC)
+        orv_fail("Argument %d for %s is a structure - declare the parameter as %s AS %s", argn, p->name, par->text,
+                 ((RecordBlock *)v->ref)->type->name);
+    if ((v->kind == V_STR) != is_text_name(par->text))
+        orv_fail("Type mismatch in argument %d for %s (number/string)", argn, p->name);
+}
+
+static void bind_array(VarTable *t, Node *par, Node *arg, int argn, Proc *p) {
+    const char *arg_name = nullptr;
+    VarEntry *src = nullptr;
+    RefPath *path = nullptr;
+    if (arg->kind == N_NAME) {
+        src = var_find(arg->text);
+        if (src && src->is_array) arg_name = arg->text;
+    } else if (arg->kind == N_FIELD && !(arg->flag & 1)) {
+        LocBuf lb;
+        Value *f = loc_node(arg, &lb, true);
+        if (f->kind == V_ARR) {
+            arg_name = arg->text;
+            path = ref_from_loc(&lb);
+        }
+    }
+    if (!arg_name) orv_fail("Argument %d for %s must be an array", argn, p->name);
+    if (is_text_name(arg_name) != is_text_name(par->text)) {
+        ref_free(path);
+        orv_fail("Array type mismatch in argument %d for %s", argn, p->name);
+    }
+    VarEntry *e = tadd(t, par->text);
+    e->is_array = 1;
+    e->owns_array = 0;
+    if (path) {
+        e->path = path;
+    } else if (src->path) {
+        e->path = ref_dup(src->path);
+    } else {
+        e->array = src->array;
+    }
+}
+
+// A SUB argument that is a variable, an element or a field is passed by reference.
+static bool by_reference(Node *arg) {
+    switch (arg->kind) {
+    case N_NAME: case N_CALL: return name_class(arg) == RK_VAR;
+    case N_FIELD: return true;
+    default: return false;
+    }
+}
+
+static void bind_reference(VarTable *t, Node *par, Node *arg, int argn, Proc *p) {
+    LocBuf lb;
+    Value *target = loc_node(arg, &lb, false);
+    check_bound(target, par, argn, p);
+    VarEntry *e = tadd(t, par->text);
+    e->path = ref_from_loc(&lb);
+    if (!e->path) e->alias = lb.root_val;
+}
+
+static void bind_value(VarTable *t, Node *par, Node *arg, int argn, Proc *p) {
+    TempValue v;
+    eval(&v.v, arg);
+    check_bound(&v.v, par, argn, p);
+    VarEntry *e = tadd(t, par->text);
+    vfree(&e->value);
+    e->value = v.v;
+    v.v = vnum(0);
+}
+
+void orv_call_user(Value *out, Proc *p, Node *args) {
+    *out = vnum(0);
+    CallScope cs;
+    Scope *ns = &cs.scope;
+    ns->outer = p->is_external ? nullptr : &globals;
+    ns->proc = p;
+    ns->result_kind = (p->is_function && is_text_name(p->name)) ? 1 : 0;
+    ns->result = ns->result_kind ? Value{V_STR, 0, nullptr, nullptr} : vnum(0);
+    // 1-3. Arguments, bound in the caller's scope.
+    Node *par = p->params, *arg = args;
+    int argn = 1;
+    for (; par && arg; par = par->next, arg = arg->next, argn++) {
+        if (par->flag & 1) bind_array(ns->locals, par, arg, argn, p);
+        else if (!p->is_function && by_reference(arg)) bind_reference(ns->locals, par, arg, argn, p);
+        else bind_value(ns->locals, par, arg, argn, p);
+    }
+    if (arg) orv_fail("Wrong number of arguments for %s", p->name);
+    for (Node *q = par; q; q = q->next)
+        if (!q->c) orv_fail("Wrong number of arguments for %s", p->name);
+    // 4. The recursion limit and the frame.
+    if (depth + 1 > CALL_DEPTH_MAX) orv_fail("Recursion too deep (over %d calls)", (int)CALL_DEPTH_MAX);
+    cs.caller = sc;
+    cs.caller_line = orv_cur_line;
+    cs.caller_file = cur_file;
+    depth++;
+    cs.entered = true;
+    dbg_fr[depth] = CallFrame{p, orv_cur_line, cur_file};
+    // 5. The new scope.
+    sc = ns;
+    // 6. Defaults, in the new scope.
+    for (; par; par = par->next) {
+        TempValue v;
+        eval(&v.v, par->c);
+        if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != is_text_name(par->text))
+            orv_fail("Default value of %s in %s has the wrong type (number/string)", par->text, p->name);
+        VarEntry *e = var_add(ns->locals, par->text);
+        vfree(&e->value);
+        e->value = v.v;
+        v.v = vnum(0);
+    }
+    // 7. The body.
+    if (p->is_def) {
+        TempValue r;
+        eval(&r.v, p->body);
+        if (r.v.kind == V_REC || r.v.kind == V_ARR || (r.v.kind == V_STR) != (ns->result_kind == 1))
+            orv_fail("Function %s returns the wrong type (number/string)", p->name);
+        vfree(&ns->result);
+        ns->result = r.v;
+        r.v = vnum(0);
+    } else {
+        int rc = exec_block(p->body);
+        if (rc == DONE_EXIT_DO) orv_fail("EXIT DO outside a DO loop");
+        if (rc == DONE_EXIT_FOR) orv_fail("EXIT FOR outside a FOR loop");
+    }
+    // 8. The result goes to the caller; the holder releases the rest.
+    *out = ns->result;
+    ns->result = vnum(0);
+}
+
+// ---- CALL ----------------------------------------------------------------------
+
+int exec_callstmt(Node *s) {
+    Proc *p;
+    if (s->flag & 1) {
+        TempValue nv;
+        eval(&nv.v, s->b);
+        if (nv.v.kind != V_STR) orv_fail("CALL: the procedure name must be a string");
+        char name[128];
+        proc_name_upper(vtext(&nv.v), name);
+        if (!name[0]) orv_fail("CALL: empty procedure name");
+        p = orv_find_proc_here(name);
+        if (!p) orv_fail("CALL: unknown procedure %s", name);
+    } else {
+        if (s->ref_kind == RK_PROC && s->ref) {
+            p = (Proc *)s->ref;
+        } else {
+            p = orv_find_proc(s->text);
+            if (!p) orv_fail("Unknown procedure %s", s->text);
+            s->ref = p;
+            s->ref_kind = RK_PROC;
+        }
+    }
+    if (p->is_function) orv_fail("%s is a FUNCTION - use it in an expression, not with CALL", p->name);
+    TempValue r;
+    orv_call_user(&r.v, p, s->a);
+    return DONE_OK;
+}
+
+// ---- LOCAL and SHARED ----------------------------------------------------------
+
+void exec_local(Node *s) {
+    for (Node *item = s->a; item; item = item->next) {
+        if (tfind(sc->locals, item->text)) continue;
+        if (item->flag & 1) {
+            ArrayBlock *a;
+            if (item->c) a = arr_from_lit(item->c, item->a ? (int)item->a->num : 0, item->text);
+            else a = arr_make(item->a, item->text, item->b ? item->b->text : nullptr, 0);
+            VarEntry *e = var_add(sc->locals, item->text);
+            e->is_array = 1;
+            e->owns_array = 1;
+            e->array = a;
+        } else if (item->b) {
+            TypeDef *t = find_type(item->b->text);
+            if (!t) orv_fail("Unknown type %s (define it with TYPE ... END TYPE)", item->b->text);
+            TempValue r;
+            rec_new(&r.v, t, 1);
+            VarEntry *e = var_add(sc->locals, item->text);
+            vfree(&e->value);
+            e->value = r.v;
+            r.v = vnum(0);
+        } else {
+            var_add(sc->locals, item->text);
+        }
+    }
+}
+
+void exec_shared(Node *s) {
+    if (!sc->proc) orv_fail("SHARED can be used only inside a SUB or FUNCTION");
+    if (sc->outer) return;   // an internal procedure sees the main program's variables anyway
+    const char *pname = sc->proc->name;
+    for (Node *item = s->a; item; item = item->next) {
+        const char *name = item->text;
+        VarEntry *l = tfind(sc->locals, name);
+        VarEntry *g = tfind(&globals, name);
+        if (item->flag & 1) {
+            if (!l) {
+                if (!g || !g->is_array)
+                    orv_fail("SHARED %s(): the main program has no array %s (DIM it before calling %s)", name, name, pname);
+                VarEntry *e = var_add(sc->locals, name);
+                e->is_array = 1;
+                e->owns_array = 0;
+                e->array = g->array;
+            } else if (!(l->is_array && !l->owns_array && g && g->is_array && l->array == g->array)) {
+                orv_fail("%s is already a local variable or parameter of %s", name, pname);
+            }
+        } else {
+            if (!l) {
+                if (!g) g = var_add(&globals, name);
+                VarEntry *e = var_add(sc->locals, name);
+                e->alias = &g->value;
+            } else if (!(g && l->alias == &g->value)) {
+                orv_fail("%s is already a local variable or parameter of %s", name, pname);
+            }
+        }
+    }
+}

@@ -1,0 +1,288 @@
+// interp/eval.cpp - the expression evaluator: a recursive walk of the tree.
+// Every operator evaluates its operands left to right, checks their kinds,
+// computes, and releases the operands (temporaries are held by TempValue, so
+// an error releases them too). Numbers never allocate: a number is a Value on
+// the C++ stack. Name classes are decided once per node and cached there.
+// Not here: element and field location (arrays.cpp), variable lookup (vars.cpp).
+#include "btab.h"
+#include "builtins.h"
+#include "errors.h"
+#include "eval.h"
+#include "exec.h"
+#include "locate.h"
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+long long round_ll(double x) {
+    if (x != x) return 0;
+    double r = floor(x + 0.5);
+    if (r >= 9.2e18) return LLONG_MAX;
+    if (r <= -9.2e18) return LLONG_MIN;
+    return (long long)r;
+}
+
+void value_copy(Value *out, const Value *v) {
+    switch (v->kind) {
+    case V_NUM: *out = vnum(v->num); return;
+    case V_STR:
+        *out = vnum(0);
+        out->kind = V_STR;
+        out->str = (v->str && v->str[0]) ? orv_xstrdup(v->str) : nullptr;
+        return;
+    default: orv_rec_dup(out, v); return;
+    }
+}
+
+int name_class(Node *n) {
+    if (n->ref_kind) return n->ref_kind;
+    if (Proc *p = orv_find_proc(n->text)) {
+        n->ref = p;
+        n->ref_kind = RK_PROC;
+    } else {
+        n->ref_kind = RK_VAR;
+    }
+    return n->ref_kind;
+}
+
+[[noreturn]] static void not_a_number(const Value *v) {
+    if (v->kind == V_STR) orv_fail("Expected a number, found a string");
+    orv_fail("Expected a number, found a structure (use a field, e.g. a.x)");
+}
+
+[[noreturn]] static void not_logical() { orv_fail("A condition must be a logical expression, not a string"); }
+
+static inline double checked(double r) {
+    if (!std::isfinite(r)) orv_fail("Overflow or invalid numeric operation");
+    return r;
+}
+
+int compare_values(const Value *a, const Value *b) {
+    if (a->kind == V_REC || b->kind == V_REC || a->kind == V_ARR || b->kind == V_ARR)
+        orv_fail("Structures cannot be compared - compare their fields");
+    if (a->kind != b->kind) orv_fail("Cannot compare a number with a string");
+    if (a->kind == V_NUM) return a->num < b->num ? -1 : (a->num > b->num ? 1 : 0);
+    int c = strcmp(vtext(a), vtext(b));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+static inline int compare_op(int op, int c) {
+    switch (op) {
+    case OP_EQ: return c == 0;
+    case OP_NE: return c != 0;
+    case OP_LT: return c < 0;
+    case OP_GT: return c > 0;
+    case OP_LE: return c <= 0;
+    default: return c >= 0;
+    }
+}
+
+// Joins two texts into out, reusing the left one's buffer; both are consumed.
+static void join_texts(Value *out, Value *l, Value *r) {
+    *out = vnum(0);
+    out->kind = V_STR;
+    if (!r->str) {
+        out->str = l->str;
+        l->str = nullptr;
+        return;
+    }
+    if (!l->str) {
+        out->str = r->str;
+        r->str = nullptr;
+        return;
+    }
+    size_t n1 = strlen(l->str), n2 = strlen(r->str);
+    char *s = (char *)orv_xrealloc(l->str, n1 + n2 + 1);
+    l->str = nullptr;
+    memcpy(s + n1, r->str, n2 + 1);
+    out->str = s;
+}
+
+static double arith(int op, double x, double y) {
+    switch (op) {
+    case OP_ADD: return checked(x + y);
+    case OP_SUB: return checked(x - y);
+    case OP_MUL: return checked(x * y);
+    case OP_DIV:
+        if (y == 0) orv_fail("Division by zero");
+        return checked(x / y);
+    case OP_IDIV:
+        if (y == 0) orv_fail("Division by zero");
+        return checked(trunc(x / y));
+    case OP_MOD:
+        if (y == 0) orv_fail("Division by zero");
+        return checked(x - floor(x / y) * y);
+    case OP_POW:
+        if (x == 0 && y < 0) orv_fail("Zero to a negative power");
+        if (x < 0 && y != floor(y)) orv_fail("Negative number to a non-integer power");
+        return checked(pow(x, y));
+    default: orv_fail("Internal error: unknown operator %d", op);
+    }
+}
+
+static void eval_bin(Value *out, Node *n) {
+    TempValue l, r;
+    eval(&l.v, n->a);
+    eval(&r.v, n->b);
+    int op = n->op;
+    if (l.v.kind == V_NUM && r.v.kind == V_NUM) {   // the hot case
+        if (op >= OP_EQ && op <= OP_GE) {
+            double x = l.v.num, y = r.v.num;
+            *out = vnum(compare_op(op, x < y ? -1 : (x > y ? 1 : 0)));
+            return;
+        }
+        if (op == OP_CAT) orv_fail("Operator & joins only strings (convert numbers with STR$)");
+        *out = vnum(arith(op, l.v.num, r.v.num));
+        return;
+    }
+    if (l.v.kind == V_REC || r.v.kind == V_REC || l.v.kind == V_ARR || r.v.kind == V_ARR)
+        orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
+    if (op >= OP_EQ && op <= OP_GE) {
+        *out = vnum(compare_op(op, compare_values(&l.v, &r.v)));
+        return;
+    }
+    bool both_text = l.v.kind == V_STR && r.v.kind == V_STR;
+    switch (op) {
+    case OP_ADD:
+        if (!both_text) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
+        join_texts(out, &l.v, &r.v);
+        return;
+    case OP_CAT:
+        if (!both_text) orv_fail("Operator & joins only strings (convert numbers with STR$)");
+        join_texts(out, &l.v, &r.v);
+        return;
+    default: orv_fail("Arithmetic on a string");
+    }
+}
+
+static void eval_substr(Value *out, Node *n) {
+    TempValue s;
+    eval(&s.v, n->a);
+    if (s.v.kind != V_STR) orv_fail("Substrings apply only to strings");
+    long long from = round_ll(orv_eval_num(n->b));
+    long long to = round_ll(orv_eval_num(n->c));
+    const char *t = vtext(&s.v);
+    long long len = u8_len(t);
+    if (to > len) to = len;
+    if (from < 1) from = 1;
+    *out = vnum(0);
+    out->kind = V_STR;
+    if (to < from) return;
+    const char *p = u8_skip(t, (long)(from - 1));
+    const char *q = u8_skip(p, (long)(to - from + 1));
+    size_t nb = (size_t)(q - p);
+    if (nb == 0) return;
+    char *r = (char *)orv_xmalloc(nb + 1);
+    memcpy(r, p, nb);
+    r[nb] = 0;
+    out->str = r;
+}
+
+static void eval_name(Value *out, Node *n) {
+    int cls = name_class(n);
+    if (cls == RK_VAR) {
+        VarEntry *e = var_node_read(n);
+        if (e->is_array) orv_fail("%s is an array - give an index", n->text);
+        value_copy(out, var_value(e));
+        return;
+    }
+    if (cls == RK_BUILTIN) {
+        call_builtin(out, n->op, nullptr);
+        return;
+    }
+    Proc *p = (Proc *)n->ref;
+    if (!p->is_function) orv_fail("%s is a SUB - call it with CALL", n->text);
+    orv_call_user(out, p, nullptr);
+}
+
+static void eval_call(Value *out, Node *n) {
+    int cls = name_class(n);
+    if (cls == RK_BUILTIN) {
+        call_builtin(out, n->op, n->a);
+        return;
+    }
+    if (cls == RK_PROC) {
+        Proc *p = (Proc *)n->ref;
+        if (!p->is_function) orv_fail("%s is a SUB - call it with CALL", n->text);
+        orv_call_user(out, p, n->a);
+        return;
+    }
+    value_copy(out, elem_ptr(n->text, n->a));
+}
+
+[[noreturn]] static void no_channels(const char *what) {
+    err_area = AREA_FILE;
+    orv_fail("%s is not available yet - file channels come in a later version", what);
+}
+
+void eval(Value *out, Node *n) {
+    stack_check();
+    switch (n->kind) {
+    case N_NUM: *out = vnum(n->num); return;
+    case N_STR:
+        *out = vnum(0);
+        out->kind = V_STR;
+        out->str = (n->text && n->text[0]) ? orv_xstrdup(n->text) : nullptr;
+        return;
+    case N_NAME: eval_name(out, n); return;
+    case N_CALL: eval_call(out, n); return;
+    case N_BIN: eval_bin(out, n); return;
+    case N_NEG: *out = vnum(-orv_eval_num(n->a)); return;
+    case N_NOT: {
+        TempValue v;
+        eval(&v.v, n->a);
+        if (v.v.kind != V_NUM) not_logical();
+        *out = vnum(v.v.num == 0 ? 1 : 0);
+        return;
+    }
+    case N_AND:
+    case N_OR: {
+        TempValue v;
+        eval(&v.v, n->a);
+        if (v.v.kind != V_NUM) not_logical();
+        bool left = v.v.num != 0;
+        if (n->kind == N_AND) *out = vnum(left ? cond_true(n->b) : 0);
+        else *out = vnum(left ? 1 : cond_true(n->b));
+        return;
+    }
+    case N_SUBSTR: eval_substr(out, n); return;
+    case N_FIELD: value_copy(out, field_ptr(n)); return;
+    case N_MORE: no_channels("MORE #");
+    case N_EOF: no_channels("END #");
+    default: orv_fail("Internal error: unknown expression node");
+    }
+}
+
+void orv_eval_val(Value *out, Node *n) { eval(out, n); }
+
+double orv_eval_num(Node *n) {
+    // Fast paths: a literal and a numeric variable need no temporary.
+    if (n->kind == N_NUM) return n->num;
+    if (n->kind == N_NAME && n->ref_kind == RK_VAR) {
+        stack_check();
+        VarEntry *e = var_node_read(n);
+        if (!e->is_array) {
+            Value *v = var_value(e);
+            if (v->kind == V_NUM) return v->num;
+        }
+    }
+    TempValue v;
+    eval(&v.v, n);
+    if (v.v.kind != V_NUM) not_a_number(&v.v);   // the holder releases the value
+    return v.v.num;
+}
+
+int cond_true(Node *n) {
+    TempValue v;
+    eval(&v.v, n);
+    if (v.v.kind != V_NUM) not_logical();
+    return v.v.num != 0;
+}
+
+int orv_num_arg(Node *n, const char *fname, const char *what) {
+    TempValue v;
+    eval(&v.v, n);
+    if (v.v.kind != V_NUM) orv_fail("%s: %s must be a number", fname, what);
+    return orv_to_int(v.v.num);
+}

@@ -1,0 +1,521 @@
+// interp/exec.cpp - the statement executor.
+// Runs statement chains one statement at a time. Blocks report how they
+// ended with a completion code (EXIT DO, EXIT FOR, leave the SUB/FUNCTION)
+// that loops and procedure calls consume; errors are OrvError exceptions that
+// TRY catches and STOP is OrvStop. Also here: assignment, the DATA reader,
+// early dimensioning, ONSTOP and the stop request, waiting and the clock.
+// Not here: procedure calls, LOCAL, SHARED (calls.cpp), DIM and REDIM
+// (arrays.cpp), console statements (console.cpp).
+// Divisions: state, assignment, statements, blocks and TRY, early DIM, stop
+// and waiting.
+#include "builtins.h"
+#include "console.h"
+#include "driver.h"
+#include "errors.h"
+#include "eval.h"
+#include "exec.h"
+#include "locate.h"
+#include "win_sys.h"
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+// ---- state ---------------------------------------------------------------------
+
+char last_err[1024];
+int last_err_line = 0;
+int last_err_code = 0;
+Proc *onstop_proc = nullptr;
+size_t data_pos = 0;
+void (*dbg_hook_fn)(Node *stmt) = nullptr;
+
+// TRY statements running now, and how many of them an event loop suspended.
+static int try_level = 0;
+static int try_floor = 0;
+
+void try_suspend(int *save) {
+    *save = try_floor;
+    try_floor = try_level;
+}
+
+void try_resume(const int *save) { try_floor = *save; }
+
+int orv_try_active() { return try_level > try_floor; }
+
+void exec_unavailable(const char *what, int area) {
+    err_area = area;
+    orv_fail("%s is not available yet - it comes with a later version of orvelin", what);
+}
+
+// ---- assignment ----------------------------------------------------------------
+
+static const char *type_name_of(const Value *v) {
+    const RecordBlock *r = (const RecordBlock *)v->ref;
+    return r && r->type ? r->type->name : "?";
+}
+
+// s$(from:to) = text: keeps the head before from and the tail after to.
+static void assign_substr(Node *t, const Value *v) {
+    if (v->kind == V_REC) orv_fail("A structure cannot be assigned to a string variable");
+    if (v->kind != V_STR) orv_fail("Substrings apply only to strings");
+    LocBuf lb;
+    Value *dst = loc_node(t->a, &lb, false);
+    if (dst->kind != V_STR) orv_fail("Substrings apply only to strings");
+    long long from = round_ll(orv_eval_num(t->b));
+    long long to = round_ll(orv_eval_num(t->c));
+    dst = loc_resolve(&lb);   // from and to may have called a procedure that changed the container
+    if (dst->kind != V_STR) orv_fail("Substrings apply only to strings");
+    const char *s = vtext(dst);
+    long long n = u8_len(s);
+    long long head = from < 1 ? 0 : (from < n + 1 ? from : n + 1) - 1;
+    long long to_n = to < n ? to : n;
+    long long tail_from = from < 1 ? (to_n > 0 ? to_n : 0) : (head > to_n ? head : to_n);
+    const char *hp = u8_skip(s, (long)head);
+    const char *tp = u8_skip(s, (long)tail_from);
+    std::string r(s, (size_t)(hp - s));
+    r += vtext(v);
+    r += tp;
+    vstr(dst, nullptr);   // releases the old text
+    vstr(dst, r.c_str());
+}
+
+void assign(Node *t, const Value *v) {
+    // 1. The function's own name sets its result.
+    if (t->kind == N_NAME && sc->proc && sc->proc->is_function && strcmp(t->text, sc->proc->name) == 0) {
+        bool want_text = sc->result_kind == 1;
+        if (v->kind == V_REC || v->kind == V_ARR || want_text != (v->kind == V_STR))
+            orv_fail("Function %s returns the wrong type (number/string)", sc->proc->name);
+        vset(&sc->result, v);
+        return;
+    }
+    // 2. A substring.
+    if (t->kind == N_SUBSTR) {
+        assign_substr(t, v);
+        return;
+    }
+    // 3. A variable, element or field.
+    Value *dst = lvalue_ptr(t);
+    if (dst->kind == V_REC) {
+        const char *name = node_name(t);
+        if (v->kind != V_REC) orv_fail("%s is a structure - assign to its fields, e.g. %s.x", name, name);
+        if (((RecordBlock *)dst->ref)->type != ((RecordBlock *)v->ref)->type)
+            orv_fail("Cannot assign a %s to %s (it is a %s)", type_name_of(v), name, type_name_of(dst));
+        store_value(dst, v);
+        return;
+    }
+    if (v->kind == V_REC) {
+        if (dst->kind == V_STR) orv_fail("A structure cannot be assigned to a string variable");
+        vset(dst, v);   // a numeric variable then holds the record
+        return;
+    }
+    if (dst->kind == V_STR) {
+        if (v->kind != V_STR) orv_fail("Number assigned to a string variable");
+        vset(dst, v);
+        return;
+    }
+    if (v->kind == V_STR) orv_fail("String assigned to a numeric variable");
+    dst->num = v->num;
+}
+
+// ---- statements ----------------------------------------------------------------
+
+static inline void serve_stop() {
+    if (orv_stop_requested.load(std::memory_order_relaxed) && orv_onstop_on.load() && !orv_onstop_busy.load())
+        run_onstop();
+}
+
+static int exec_if(Node *s) { return exec_block(cond_true(s->a) ? s->b : s->c); }
+
+static bool case_matches(const Value *sel, Node *item) {
+    switch (item->kind) {
+    case N_CASE_VALUE: {
+        TempValue x;
+        eval(&x.v, item->a);
+        return compare_values(sel, &x.v) == 0;
+    }
+    case N_CASE_RANGE: {
+        TempValue lo, hi;
+        eval(&lo.v, item->a);
+        eval(&hi.v, item->b);
+        return compare_values(sel, &lo.v) >= 0 && compare_values(sel, &hi.v) <= 0;
+    }
+    case N_CASE_IS: {
+        TempValue x;
+        eval(&x.v, item->a);
+        int c = compare_values(sel, &x.v);
+        switch (item->op) {
+        case OP_EQ: return c == 0;
+        case OP_NE: return c != 0;
+        case OP_LT: return c < 0;
+        case OP_GT: return c > 0;
+        case OP_LE: return c <= 0;
+        default: return c >= 0;
+        }
+    }
+    default: orv_fail("Internal error: unknown CASE item");
+    }
+}
+
+static int exec_select(Node *s) {
+    TempValue sel;
+    eval(&sel.v, s->a);
+    for (Node *cl = s->b; cl; cl = cl->next) {
+        bool hit = cl->flag == 1;
+        for (Node *item = cl->a; item && !hit; item = item->next) hit = case_matches(&sel.v, item);
+        if (hit) return exec_block(cl->b);
+    }
+    orv_cur_line = s->line;
+    cur_file = s->file;
+    orv_fail("SELECT CASE: no CASE matches (add CASE ELSE)");
+}
+
+static int exec_do(Node *s) {
+    for (;;) {
+        serve_stop();
+        if (s->flag == 1 && !cond_true(s->a)) break;
+        if (s->flag == 2 && cond_true(s->a)) break;
+        int rc = exec_block(s->b);
+        if (rc == DONE_EXIT_DO) break;
+        if (rc) return rc;
+        if (s->op == 1 && !cond_true(s->c)) break;
+        if (s->op == 2 && cond_true(s->c)) break;
+    }
+    return DONE_OK;
+}
+
+// Stores a number into the FOR variable.
+static void for_store(VarEntry *e, const char *name, double x) {
+    Value *v = var_value(e);
+    if (v->kind == V_REC) orv_fail("%s is a structure - assign to its fields, e.g. %s.x", name, name);
+    if (v->kind == V_STR) orv_fail("Number assigned to a string variable");
+    v->num = x;
+}
+
+static double for_load(VarEntry *e) {
+    Value *v = var_value(e);
+    if (v->kind != V_NUM) orv_fail("Expected a number, found a string");
+    return v->num;
+}
+
+static int exec_for(Node *s) {
+    VarEntry *e = var_node_write(s);
+    if (e->is_array) orv_fail("%s is an array - give an index", s->text);
+    double start = orv_eval_num(s->a);
+    for_store(e, s->text, start);
+    double limit = orv_eval_num(s->b);
+    double step = s->c ? orv_eval_num(s->c) : 1;
+    if (step == 0) orv_fail("STEP 0 would loop forever");
+    for (;;) {
+        double v = for_load(e);
+        if ((step > 0 && limit < v) || (step < 0 && limit > v)) break;
+        serve_stop();
+        int rc = exec_block(s->d);
+        if (rc == DONE_EXIT_FOR) break;
+        if (rc) return rc;
+        double next = for_load(e) + step;
+        if (!std::isfinite(next)) orv_fail("Overflow or invalid numeric operation");
+        for_store(e, s->text, next);
+    }
+    return DONE_OK;
+}
+
+static void exec_stop(Node *s) {
+    exit_code = s->a ? orv_to_int(orv_eval_num(s->a)) : 0;
+    throw OrvStop{};
+}
+
+static void exec_error(Node *s) {
+    TempValue text;
+    eval(&text.v, s->a);
+    if (text.v.kind != V_STR) orv_fail("ERROR needs a text");
+    int code = 100;
+    if (s->b) {
+        long long c = round_ll(orv_eval_num(s->b));
+        if (c < 1 || c > 1000000) orv_fail("ERROR: the code must be 1-1000000");
+        code = (int)c;
+    }
+    err_user_code = code;
+    try {
+        orv_fail("%s", text.v.str ? text.v.str : "Error");
+    } catch (OrvError &) {
+        err_user_code = 0;   // the code belongs to this error only
+        throw;
+    }
+}
+
+static int exec_return(Node *s) {
+    bool in_function = sc->proc && sc->proc->is_function;
+    if (s->a) {
+        if (!in_function) orv_fail("RETURN with a value is only for FUNCTION (in SUB use just RETURN)");
+        TempValue v;
+        eval(&v.v, s->a);
+        bool want_text = sc->result_kind == 1;
+        if (v.v.kind == V_REC || v.v.kind == V_ARR || want_text != (v.v.kind == V_STR))
+            orv_fail("Function %s returns the wrong type (number/string)", sc->proc->name);
+        vset(&sc->result, &v.v);
+    }
+    return in_function ? DONE_EXIT_FUNCTION : DONE_EXIT_SUB;
+}
+
+static void exec_swap(Node *s) {
+    LocBuf la, lb;
+    loc_node(s->a, &la, false);
+    loc_node(s->b, &lb, false);
+    // Both are found again: locating the second may have changed the first's container.
+    Value *x = loc_resolve(&la);
+    Value *y = loc_resolve(&lb);
+    bool ok = (x->kind == V_NUM && y->kind == V_NUM) || (x->kind == V_STR && y->kind == V_STR) ||
+              (x->kind == V_REC && y->kind == V_REC && ((RecordBlock *)x->ref)->type == ((RecordBlock *)y->ref)->type);
+    if (!ok) orv_fail("SWAP: both must be numbers, both strings or both the same structure");
+    Value t = *x;
+    *x = *y;
+    *y = t;
+}
+
+static const char *data_kind(int kind) { return kind == 1 ? "text" : "a number"; }
+
+static void exec_read(Node *s) {
+    for (Node *t = s->a; t; t = t->next) {
+        if (data_pos >= data_items.size()) {
+            if (data_items.empty()) orv_fail("READ: the program has no DATA");
+            orv_fail("READ: no more DATA (RESTORE starts again from the first value)");
+        }
+        const DataItem &it = data_items[data_pos];
+        bool want_text = t->kind == N_SUBSTR || orv_is_str_name(node_name(t));
+        if (want_text != (it.kind == 1))
+            orv_fail("READ: DATA value %d (line %d) is %s, but %s needs %s", (int)data_pos + 1, it.line,
+                     data_kind(it.kind), t->kind == N_SUBSTR ? "a substring" : node_name(t),
+                     want_text ? "text" : "a number");
+        TempValue v;
+        if (it.kind == 1) vstr(&v.v, it.text);
+        else v.v = vnum(it.num);
+        assign(t, &v.v);
+        data_pos++;
+    }
+}
+
+static void exec_onstop(Node *s) {
+    if (orv_onstop_busy.load()) return;
+    TempValue v;
+    eval(&v.v, s->a);
+    if (v.v.kind != V_STR) orv_fail("ONSTOP: the SUB name must be a string, e.g. ONSTOP \"cleanup\"");
+    if (!v.v.str) {
+        onstop_proc = nullptr;
+        orv_onstop_on.store(0);
+        orv_stop_requested.store(0);
+        win_ctrl_hook(false);
+        return;
+    }
+    char name[128];
+    proc_name_upper(v.v.str, name);
+    Proc *p = orv_find_proc_here(name);
+    if (!p) orv_fail("ONSTOP: unknown procedure %s", name);
+    if (p->is_function) orv_fail("ONSTOP: %s is a FUNCTION - give the name of a SUB", p->name);
+    for (Node *par = p->params; par; par = par->next)
+        if (!par->c) orv_fail("ONSTOP: SUB %s must have no parameters (or only ones with default values)", p->name);
+    onstop_proc = p;
+    orv_onstop_on.store(1);
+    win_ctrl_hook(true);
+}
+
+static int exec_let(Node *s) {
+    TempValue v;
+    eval(&v.v, s->b);
+    for (Node *t = s->a; t; t = t->next) assign(t, &v.v);
+    return DONE_OK;
+}
+
+static const char *file_stmt_name(int kind) {
+    switch (kind) {
+    case N_OPEN: return "OPEN";
+    case N_CLOSE: return "CLOSE";
+    case N_WRITE_CH: return "WRITE #";
+    case N_READ_CH: return "READ #";
+    case N_FIELD_CH: return "FIELD #";
+    case N_GET: return "GET #";
+    case N_PUT: return "PUT #";
+    case N_ERASE: return "ERASE #";
+    case N_SET: return "SET #";
+    case N_ASK: return "ASK #";
+    case N_KILL: return "KILL";
+    default: return "NAME ... AS";
+    }
+}
+
+static int exec_try(Node *s);
+
+static int run_stmt(Node *s) {
+    switch (s->kind) {
+    case N_LET: return exec_let(s);
+    case N_PRINT: exec_print(s); return DONE_OK;
+    case N_INPUT: exec_input(s); return DONE_OK;
+    case N_LINPUT: exec_line_input(s); return DONE_OK;
+    case N_IF: return exec_if(s);
+    case N_SELECT: return exec_select(s);
+    case N_DO: return exec_do(s);
+    case N_FOR: return exec_for(s);
+    case N_EXIT: return s->flag;
+    case N_CALLSTMT: return exec_callstmt(s);
+    case N_DIM: exec_dim(s); return DONE_OK;
+    case N_REDIM: exec_redim(s); return DONE_OK;
+    case N_STOP: exec_stop(s); return DONE_OK;
+    case N_RANDOMIZE: orv_randomize(); return DONE_OK;
+    case N_CLS: exec_cls(s); return DONE_OK;
+    case N_COLOR: exec_color(s); return DONE_OK;
+    case N_LOCATE: exec_locate(s); return DONE_OK;
+    case N_CLEAR: exec_clear(s); return DONE_OK;
+    case N_LOCAL: exec_local(s); return DONE_OK;
+    case N_SHARED: exec_shared(s); return DONE_OK;
+    case N_EXEC: exec_unavailable("EXEC", AREA_CORE);
+    case N_BUILTIN_STMT: {
+        TempValue r;
+        eval(&r.v, s->a);
+        return DONE_OK;
+    }
+    case N_ROW: exec_unavailable("ROW (window layout)", AREA_GUI);
+    case N_END_GROUP: exec_unavailable("END of a window group", AREA_GUI);
+    case N_PAGE: exec_unavailable("PAGE (window layout)", AREA_GUI);
+    case N_OPEN: case N_CLOSE: case N_WRITE_CH: case N_READ_CH: case N_FIELD_CH: case N_GET: case N_PUT:
+    case N_ERASE: case N_SET: case N_ASK: case N_KILL: case N_NAME_AS:
+        exec_unavailable(file_stmt_name(s->kind), AREA_FILE);
+    case N_READ: exec_read(s); return DONE_OK;
+    case N_RESTORE: data_pos = 0; return DONE_OK;
+    case N_TRY: return exec_try(s);
+    case N_ERROR: exec_error(s); return DONE_OK;
+    case N_RETURN: return exec_return(s);
+    case N_SWAP: exec_swap(s); return DONE_OK;
+    case N_ONSTOP: exec_onstop(s); return DONE_OK;
+    case N_PRINTER: exec_unavailable("PRINTER", AREA_CORE);
+    case N_LPRINT_END: exec_unavailable("LPRINT END", AREA_CORE);
+    default: orv_fail("Internal error: unknown statement");
+    }
+}
+
+int exec_stmt_in(Node *s) {
+    orv_cur_line = s->line;
+    cur_file = s->file;
+    if (dbg_hook_fn) dbg_hook_fn(s);
+    return run_stmt(s);
+}
+
+// ---- blocks and TRY ------------------------------------------------------------
+
+int exec_block(Node *first) {
+    stack_check();
+    for (Node *s = first; s; s = s->next) {
+        serve_stop();
+        int rc = exec_stmt_in(s);
+        if (rc) return rc;
+    }
+    return DONE_OK;
+}
+
+static int exec_try(Node *s) {
+    // 1. What an error must find again as it was.
+    Scope *saved_sc = sc;
+    int saved_depth = depth;
+    int saved_area = err_area;
+    FILE *saved_file = o_file;
+    int saved_lp = o_lp;
+    int *saved_col = o_col;
+    int my_level = ++try_level;
+    struct Level {
+        ~Level() { try_level--; }
+    } level;
+    // 2. The TRY block; EXIT and RETURN pass through.
+    try {
+        return exec_block(s->a);
+    } catch (OrvError &) {
+        if (my_level <= try_floor) throw;   // suspended by an event loop: to the top level
+        // 3. Caught: the calls abandoned on the way have released their scopes.
+        err_user_code = 0;
+        sc = saved_sc;
+        depth = saved_depth;
+        o_file = saved_file;
+        o_lp = saved_lp;
+        o_col = saved_col;
+        copy_cut(last_err, sizeof last_err, err_msg);
+        last_err_line = orv_cur_line;
+        last_err_code = err_code_now;
+        err_area = saved_area;
+        cur_file = s->file;
+        stack_rearm();
+    }
+    // The CATCH block runs outside the handler, so its errors go outward.
+    return exec_block(s->b);
+}
+
+// ---- early DIM -----------------------------------------------------------------
+
+static bool lit_number(const Node *x) {
+    return x && (x->kind == N_NUM || (x->kind == N_NEG && x->a && x->a->kind == N_NUM));
+}
+
+static bool lit_values(const Node *lit) {
+    for (const Node *x = lit->a; x; x = x->next) {
+        if (x->kind == N_ARRAY_LIT) {
+            if (!lit_values(x)) return false;
+        } else if (!lit_number(x) && x->kind != N_STR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static bool early_item(const Node *item) {
+    if (item->flag == 1) return true;
+    for (const Node *b = item->a; b; b = b->next) {
+        if (b->flag == 2) continue;
+        if (b->a && !lit_number(b->a)) return false;
+        if (!lit_number(b->b)) return false;
+    }
+    return !item->c || lit_values(item->c);
+}
+
+void exec_early_dim(Node *block) {
+    for (Node *s = block; s; s = s->next) {
+        if (s->kind != N_DIM) continue;
+        bool all = true;
+        for (Node *item = s->a; item && all; item = item->next) all = early_item(item);
+        if (!all) continue;
+        orv_cur_line = s->line;
+        cur_file = s->file;
+        exec_dim(s);
+    }
+}
+
+// ---- stop and waiting ----------------------------------------------------------
+
+void run_onstop() {
+    orv_stop_requested.store(0);
+    orv_onstop_busy.store(1);
+    {
+        TempValue r;
+        orv_call_user(&r.v, onstop_proc, nullptr);
+    }
+    con_flush();
+    fflush(stdout);
+    exit_code = 10;
+    throw OrvStop{};
+}
+
+double orv_now_ms() { return win_now_ms(); }
+
+void orv_delay_ms(double ms) {
+    if (!(ms > 0)) return;
+    con_flush();
+    fflush(stdout);
+    if (!orv_onstop_on.load() || orv_onstop_busy.load()) {
+        win_sleep_ms(ms);
+        return;
+    }
+    double end = win_now_ms() + ms;
+    for (;;) {
+        serve_stop();
+        double left = end - win_now_ms();
+        if (left <= 0) return;
+        win_sleep_ms(left < 50 ? left : 50);
+    }
+}

@@ -1,0 +1,104 @@
+// interp/vars.cpp - name lookup in the current scope for reading and writing.
+// The local table first, then the outer one (the main program's table for an
+// internal procedure); a name found in neither is created, in the outer table
+// when there is one. An EXTERNAL procedure (no outer table) reading a name of
+// the main program gets an error that tells how to share it.
+// Name nodes keep the entry they found in a small cache keyed by the scope's
+// serial and the table epoch, so a loop does not hash its names again.
+#include "errors.h"
+#include "eval.h"
+#include "locate.h"
+#include <cstring>
+
+uint64_t var_epoch = 1;
+static uint64_t serial_next = 1;   // main_scope keeps serial 0
+
+uint64_t scope_new_serial() { return serial_next++; }
+
+VarEntry *var_add(VarTable *t, const char *name) {
+    var_epoch++;
+    return tadd(t, name);
+}
+
+VarEntry *var_find(const char *name) {
+    VarEntry *e = tfind(sc->locals, name);
+    if (!e && sc->outer) e = tfind(sc->outer, name);
+    return e;
+}
+
+void var_external_check(const char *name) {
+    if (sc->outer || sc->locals == &globals) return;
+    if (!tfind(&globals, name)) return;
+    const char *proc = sc->proc ? sc->proc->name : "?";
+    orv_fail("%s belongs to the main program - EXTERNAL %s does not see it. Pass it as a parameter, "
+             "add SHARED %s in %s, or remove EXTERNAL",
+             name, proc, name, proc);
+}
+
+VarEntry *var_for_read(const char *name) {
+    VarEntry *e = var_find(name);
+    if (e) return e;
+    var_external_check(name);
+    return var_add(sc->outer ? sc->outer : sc->locals, name);
+}
+
+VarEntry *var_for_write(const char *name) {
+    VarEntry *e = var_find(name);
+    if (e) return e;
+    return var_add(sc->outer ? sc->outer : sc->locals, name);
+}
+
+// ---- caches in name nodes ----
+
+// Node.slot marks a node whose ref holds this cache (the tree is never freed,
+// so neither is the cache).
+enum { SLOT_VAR_CACHE = 0x56415243 };
+struct NameCache {
+    VarEntry *e;
+    uint64_t serial;
+    uint64_t epoch;
+};
+
+static inline VarEntry *cached(Node *n) {
+    if (n->slot != SLOT_VAR_CACHE) return nullptr;
+    NameCache *c = (NameCache *)n->ref;
+    if (c->serial != sc->serial || c->epoch != var_epoch) return nullptr;
+    return c->e;
+}
+
+static void remember(Node *n, VarEntry *e) {
+    NameCache *c;
+    if (n->slot == SLOT_VAR_CACHE) {
+        c = (NameCache *)n->ref;
+    } else {
+        c = (NameCache *)orv_xmalloc(sizeof(NameCache));
+        n->ref = c;
+        n->slot = SLOT_VAR_CACHE;
+    }
+    c->e = e;
+    c->serial = sc->serial;
+    c->epoch = var_epoch;
+}
+
+VarEntry *var_node_read(Node *n) {
+    if (VarEntry *e = cached(n)) return e;
+    VarEntry *e = var_for_read(n->text);
+    remember(n, e);
+    return e;
+}
+
+VarEntry *var_node_write(Node *n) {
+    if (VarEntry *e = cached(n)) return e;
+    VarEntry *e = var_for_write(n->text);
+    remember(n, e);
+    return e;
+}
+
+void vt_free_paths(VarTable *t) {
+    for (int i = 0; i < VT_CHAINS; i++)
+        for (VarEntry *e = t->chains[i]; e; e = e->next)
+            if (e->path) {
+                ref_free(e->path);
+                e->path = nullptr;
+            }
+}
