@@ -26,6 +26,7 @@ TRY
 CATCH
   PRINT ERR$                   ' expect: BYTES$: the number of bytes cannot be negative
 END TRY
+nothing = 1
 TRY
   PRINT BYTES$(nothing, 1)
 CATCH

@@ -3,12 +3,12 @@
 USE SOUND
 PRINT STR$(PI > 3); " "; STR$(RND < 1)      ' expect: 1 1
 TRY
-  x = REXXSEND$("port", "cmd")
+  x$ = REXXSEND$("port", "cmd")
 CATCH
   PRINT ERR$; ERRCODE          ' expect: REXXSEND$: ARexx is only on AROS 8
 END TRY
 TRY
-  x = REXXSEND$("port", 1)
+  x$ = REXXSEND$("port", 1)
 CATCH
   PRINT ERR$                   ' expect: REXXSEND$: argument 2 must be a string
 END TRY

@@ -11,13 +11,13 @@ x = COPYFILE("d/b.bas", "d/#x.bas")
 x = MKDIR("d/sub")
 x = MKDIR("d/Zed")
 n = FILES("d", e$)
-PRINT STR$(n); ":"; JOINED$(e$)                      ' expect:  6 :sub/ Zed/ #x.bas A.BAS b.bas c.txt
+PRINT STR$(n); ":"; JOINED$(e$)                      ' expect: 6:sub/ Zed/ #x.bas A.BAS b.bas c.txt
 n = FILES("d", e$, "*.bas")
-PRINT STR$(n); ":"; JOINED$(e$)                      ' expect:  5 :sub/ Zed/ #x.bas A.BAS b.bas
+PRINT STR$(n); ":"; JOINED$(e$)                      ' expect: 5:sub/ Zed/ #x.bas A.BAS b.bas
 n = FILES("d", e$, "?.(txt|bas)")
-PRINT STR$(n); ":"; JOINED$(e$)                      ' expect:  5 :sub/ Zed/ A.BAS b.bas c.txt
+PRINT STR$(n); ":"; JOINED$(e$)                      ' expect: 5:sub/ Zed/ A.BAS b.bas c.txt
 n = FILES("d", e$, "#?x#?")
-PRINT STR$(n); ":"; JOINED$(e$)                      ' expect:  4 :sub/ Zed/ #x.bas c.txt
+PRINT STR$(n); ":"; JOINED$(e$)                      ' expect: 4:sub/ Zed/ #x.bas c.txt
 n = FILES("d/", e$, "")
 PRINT n                                        ' expect:  6
 PRINT LEN(FILEDATE$("d/b.bas")); LEN(FILEDATE$("d"))   ' expect:  17  17

@@ -8,7 +8,7 @@ PRINT INSTR("abc", "abc"); INSTR(10, "abc", ""); INSTR(2, "abcabc", "a"); INSTR(
 PRINT "["; LTRIM$("  a b  "); "]["; RTRIM$("  a b  "); "]["; TRIM$("  a b  "); "]"   ' expect: [a b  ][  a b][a b]
 PRINT UCASE$("straße é ÿ ı"); " "; LCASE$("ÀÉÎ ABC")        ' expect: STRAßE É Ÿ I àéî abc
 PRINT UCASE$("αβγ абв ёж")                                  ' expect: ΑΒΓ АБВ ЁЖ
-PRINT STRING$(3, 65); STRING$(3, "AB"); STRING$(2, "é"); "|"; SPACE$(3); "|"; STRING$(0, "x"); "|"   ' expect: AAAABABéé|   ||
+PRINT STRING$(3, 65); STRING$(3, "AB"); STRING$(2, "é"); "|"; SPACE$(3); "|"; STRING$(0, "x"); "|"   ' expect: AAAAAAéé|   ||
 PRINT STR$(-1.5); "|"; STR$(1E15); "|"; STR$(0.1)           ' expect: -1.5|1E+15|0.1
 PRINT VAL("  "); VAL("12.5"); VAL("-3"); ISNUM("12x"); ISNUM(""); ISNUM("1E3")   ' expect:  0  12.5 -3  0  0  1
 PRINT REPLACE$("aaaa", "aa", "b"); " "; REPLACE$("a.b.c", ".", "--"); " "; REPLACE$("abc", "x", "y")   ' expect: bb a--b--c abc
