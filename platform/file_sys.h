@@ -1,0 +1,26 @@
+// platform/file_sys.h - the few file operations the portable C library lacks:
+// 64-bit positions, an exclusive create, cutting or extending an open file,
+// and deleting a file (never a folder). The file channels use them so that
+// record offsets beyond 2 GiB work on both builds and a new file is never
+// made by truncating one that appeared meanwhile.
+// Never raise: every function returns -1 (or nullptr) on failure.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// Moves the stream to pos relative to whence (SEEK_SET, SEEK_CUR, SEEK_END).
+// Returns 0, or -1 when the seek failed.
+int fsys_seek(FILE *f, int64_t pos, int whence);
+// The stream's position in bytes, or -1.
+int64_t fsys_tell(FILE *f);
+// Creates path empty, failing when anything already exists under that name.
+// Returns 0 when created, 1 when the name exists, -1 for any other failure.
+int fsys_create_new(const char *path);
+// Opens an existing file for reading in binary mode; a folder is not a file
+// (nullptr), so both builds answer alike.
+FILE *fsys_open_read(const char *path);
+// Cuts or extends the open file to size bytes (extension reads as 0 bytes);
+// pending output must have been flushed. The position is kept. Returns 0 or -1.
+int fsys_truncate(FILE *f, int64_t size);
+// Deletes a file; a folder is refused. Returns 0 or -1.
+int fsys_remove(const char *path);
