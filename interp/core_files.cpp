@@ -9,6 +9,7 @@
 #include "btab.h"
 #include "errors.h"
 #include "eval.h"
+#include "files.h"
 #include "win_sys.h"
 #include <algorithm>
 #include <chrono>
@@ -182,6 +183,7 @@ void orv_bytes_out(Node *arg, const unsigned char *bytes, long long n, const cha
         orv_fail("%s needs a number array, e.g. data", name);
     }
     if (n == 0 && a->count > 0) return;   // an existing array keeps its content
+    arr_check_unpinned(a, arg->text ? arg->text : "the array");
     Value *items = n ? (Value *)orv_xmalloc(sizeof(Value) * (size_t)n) : nullptr;
     for (long long i = 0; i < n; i++) items[i] = vnum(bytes[i]);
     for (int i = 0; i < a->count; i++) vfree(&a->items[i]);
@@ -232,7 +234,6 @@ static void file_date(Value *res, const char *path, const char *name) {
 }
 
 bool core_files(Value *res, int idx, Value *args, int n, const char *name) {
-    (void)n;
     switch (idx) {
     case BI_FILEEXISTS: {
         const char *path = orv_args_(args, 0, name);
@@ -294,7 +295,8 @@ bool core_files(Value *res, int idx, Value *args, int n, const char *name) {
     case BI_COPYFILE: copy_file(orv_args_(args, 0, name), orv_args_(args, 1, name)); return true;
     case BI_FREEFILE: case BI_EOF: case BI_LOF: case BI_FILEPOS: case BI_FILESEEK: case BI_SETFILESIZE:
     case BI_FILECOPYN:
-        orv_fail("%s: file channels are not available yet", name);
+        files_builtin(res, idx, args, n, name);   // the channel table's own
+        return true;
     default: return false;
     }
 }

@@ -10,6 +10,7 @@
 #include "btab.h"
 #include "errors.h"
 #include "eval.h"
+#include "files.h"
 #include "os_name.h"
 #include <cmath>
 #include <cstdlib>
@@ -141,10 +142,6 @@ static void eval_args(ArgVector *av, int idx, Node *args, const char *name) {
 
 // ---- Built-ins that take their argument nodes ----
 
-[[noreturn]] static void later(const char *name) {
-    orv_fail("%s is not available in this build yet - it comes with the lists and CSV library", name);
-}
-
 [[noreturn]] static void gpio_fail() {
     if (win_is_windows()) orv_fail("I2C and sensors are not available on Windows (Linux and AROS only)");
     orv_fail("I2C and sensors are not available in this build");
@@ -174,8 +171,8 @@ static void list_of_texts(Value *res, Node *args, const char *name, int (*source
 static bool node_builtin(Value *res, int idx, Node *args, const char *name) {
     switch (idx) {
     case BI_SPLIT: case BI_JOIN_S: case BI_CSVREAD: case BI_CSVLINE_S: case BI_SORT:
-        orv_argcount(args, idx, name);
-        later(name);
+        lists_builtin(res, idx, args, name);   // counts for itself
+        return true;
     case BI_CALLFUNC: case BI_CALLFUNC_S:
         orv_argcount(args, idx, name);
         bi_callfunc(res, idx, args, name);
@@ -186,7 +183,8 @@ static bool node_builtin(Value *res, int idx, Node *args, const char *name) {
         return true;
     case BI_FILEREADN: case BI_FILEWRITEN:
         orv_argcount(args, idx, name);
-        orv_fail("%s: file channels are not available yet", name);
+        files_bytes_builtin(res, idx, args, name);
+        return true;
     case BI_STRBYTES:
         orv_argcount(args, idx, name);
         bi_strbytes(res, args, name);
