@@ -151,6 +151,9 @@ void lex(const char *text) {
     const char *p = text;
     lex_line = 1;
     bool line_start = true;
+    // Inside an open "{" a line continues an array literal: its leading
+    // digits are a value, not a line number.
+    int braces = 0;
     for (;;) {
         orv_cur_line = lex_line;
         char c = *p;
@@ -169,7 +172,7 @@ void lex(const char *text) {
             continue;
         }
         // 3. A leading line number is dropped.
-        if (line_start && is_digit(c)) {
+        if (line_start && braces == 0 && is_digit(c)) {
             line_start = false;
             while (is_digit(*p)) p++;
             continue;
@@ -255,6 +258,8 @@ void lex(const char *text) {
         for (const char *o : one_char_ops)
             if (c == o[0]) op = o;
         if (op && !(c == '.' && !is_alpha(p[1]))) {
+            if (c == '{') braces++;
+            if (c == '}' && braces > 0) braces--;
             add_tok(T_OP, lex_line, 0, op);
             p++;
             continue;

@@ -335,6 +335,13 @@ Node *parse_arr_lit(const char *name) {
 
 // ---- CONST folding ------------------------------------------------------------------------
 
+namespace {
+struct FoldValue {   // the folded value, released however folding is left
+    Value v{};
+    ~FoldValue() { vfree(&v); }
+};
+}
+
 static bool foldable_builtin(int idx) {
     static const int ok[] = {BI_CHR_S, BI_STRING_S, BI_SPACE_S, BI_ASC, BI_LEN, BI_INT, BI_ABS, BI_SQR,
                              BI_HEX_S, BI_BIN_S, BI_UCASE_S, BI_LCASE_S, BI_BAND, BI_BOR, BI_BXOR,
@@ -377,7 +384,7 @@ static Node *fold(Node *n, const char *cname) {
     }
     orv_cur_line = n->line;
     cur_file = n->file;
-    TempValue v;
+    FoldValue v;
     eval(&v.v, n);
     Node *lit;
     if (v.v.kind == V_NUM) {
