@@ -149,7 +149,10 @@ std::string con_key_name(int kind, unsigned code) {
         case 82: return "INS";
         case 83: return "DEL";
         default:
-            if (code >= 59 && code <= 68) return "F" + std::to_string(code - 58);
+            if (code >= 59 && code <= 68) {
+                static const char *const fkeys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"};
+                return fkeys[code - 59];
+            }
             return "";
         }
     }
