@@ -9,6 +9,7 @@
 #include "errors.h"
 #include "eval.h"
 #include "exec.h"
+#include "files.h"
 #include "locate.h"
 #include <climits>
 #include <cmath>
@@ -211,9 +212,12 @@ static void eval_call(Value *out, Node *n) {
     value_copy(out, elem_ptr(n->text, n->a));
 }
 
-[[noreturn]] static void no_channels(const char *what) {
-    err_area = AREA_FILE;
-    orv_fail("%s is not available yet - file channels come in a later version", what);
+// MORE #n and END #n: the channel layer's test; errors there carry the file area.
+static double channel_more(Node *chan) {
+    int saved = err_area;
+    double r = chan_more(chan);
+    err_area = saved;
+    return r;
 }
 
 void eval(Value *out, Node *n) {
@@ -248,8 +252,8 @@ void eval(Value *out, Node *n) {
     }
     case N_SUBSTR: eval_substr(out, n); return;
     case N_FIELD: value_copy(out, field_ptr(n)); return;
-    case N_MORE: no_channels("MORE #");
-    case N_EOF: no_channels("END #");
+    case N_MORE: *out = vnum(channel_more(n->a) ? 1 : 0); return;
+    case N_EOF: *out = vnum(channel_more(n->a) ? 0 : 1); return;
     default: orv_fail("Internal error: unknown expression node");
     }
 }

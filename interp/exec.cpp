@@ -14,6 +14,7 @@
 #include "errors.h"
 #include "eval.h"
 #include "exec.h"
+#include "files.h"
 #include "locate.h"
 #include "win_sys.h"
 #include <cmath>
@@ -327,23 +328,6 @@ static int exec_let(Node *s) {
     return DONE_OK;
 }
 
-static const char *file_stmt_name(int kind) {
-    switch (kind) {
-    case N_OPEN: return "OPEN";
-    case N_CLOSE: return "CLOSE";
-    case N_WRITE_CH: return "WRITE #";
-    case N_READ_CH: return "READ #";
-    case N_FIELD_CH: return "FIELD #";
-    case N_GET: return "GET #";
-    case N_PUT: return "PUT #";
-    case N_ERASE: return "ERASE #";
-    case N_SET: return "SET #";
-    case N_ASK: return "ASK #";
-    case N_KILL: return "KILL";
-    default: return "NAME ... AS";
-    }
-}
-
 static int exec_try(Node *s);
 
 static int run_stmt(Node *s) {
@@ -379,7 +363,7 @@ static int run_stmt(Node *s) {
     case N_PAGE: exec_unavailable("PAGE (window layout)", AREA_GUI);
     case N_OPEN: case N_CLOSE: case N_WRITE_CH: case N_READ_CH: case N_FIELD_CH: case N_GET: case N_PUT:
     case N_ERASE: case N_SET: case N_ASK: case N_KILL: case N_NAME_AS:
-        exec_unavailable(file_stmt_name(s->kind), AREA_FILE);
+        return exec_file_stmt(s);   // runs with error area 2
     case N_READ: exec_read(s); return DONE_OK;
     case N_RESTORE: data_pos = 0; return DONE_OK;
     case N_TRY: return exec_try(s);
