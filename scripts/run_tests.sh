@@ -2,6 +2,7 @@
 # scripts/run_tests.sh - `make test`: set up, build the three builds, run every test.
 #
 #   unit tests (ctest)    build/, build-asan/, build-win/ (under wine)
+#   win64 executable      GUI subsystem, stack, manifest, only system DLLs imported
 #   golden suite          tests/golden/**/*.bas and tests/cli/*.case against
 #                         build/orvelin, build-asan/orvelin, build-win/orvelin.exe
 #
@@ -65,8 +66,7 @@ unit() {
     total="$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")"
   fi
   if ((rc != 0 && f == 0)); then f=1; total=$((total + 1)); fi   # ctest itself failed
-  ((f == 0)) || { cat "$log"; bad+=("unit $name"); }
-  echo "${line:-no unit tests}"
+  if ((f == 0)); then echo "${line:-no unit tests}"; else cat "$log"; bad+=("unit $name"); fi
   passed=$((passed + total - f))
   failed=$((failed + f))
 }
@@ -88,6 +88,15 @@ golden() {
   skipped=$((skipped + s))
 }
 
+# The Windows exe's shape: one counted check.
+echo "== win64 executable"
+if scripts/check_exe.sh build-win/orvelin.exe "$WINEPREFIX/drive_c/windows/system32"; then
+  echo "GUI subsystem, 64 MiB stack, manifest, system DLLs only"
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1)); bad+=("win64 executable")
+fi
+
 unit build linux
 unit build-asan asan
 unit build-win win64
@@ -96,6 +105,6 @@ golden build-asan/orvelin asan
 golden build-win/orvelin.exe win64
 
 echo
-echo "== $((SECONDS - t0)) s; skipped: $skipped${bad:+; failing: ${bad[*]}}"
+echo "== $((SECONDS - t0)) s; skipped: $skipped${bad[*]:+; failing: ${bad[*]}}"
 echo "$passed passed, $failed failed"
 ((failed == 0))
