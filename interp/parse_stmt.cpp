@@ -6,6 +6,7 @@
 // declarations, procedures, statement dispatch, blocks and the program.
 #include "btab.h"
 #include "checks.h"
+#include "driver.h"
 #include "errors.h"
 #include "lexer.h"
 #include "parser.h"
@@ -1172,6 +1173,101 @@ static bool closes_here(const char *const *closers) {
     return false;
 }
 
+
+// ---- check-mode recovery ----------------------------------------------------------------
+
+// Skips to the end of the line (its line end included); the words skipped
+// count as written, so a failed statement draws no "read but never set".
+static void chk_skip_line() {
+    while (cur().kind != T_EOL && cur().kind != T_END) {
+        if (cur_word() && !is_reserved(cur().text)) chk_mark_written(mname(cur().text));
+        tok_advance();
+    }
+    if (cur().kind == T_EOL) tok_advance();
+}
+
+static bool line_ends_after(int i) { return i + 1 < ntoks && (toks[i + 1].kind == T_EOL || toks[i + 1].kind == T_END); }
+
+// The closing set and the final closing word of a block statement starting at i, or nullptr.
+static const char *const *block_closers(int i, const char **final_word, bool *is_proc) {
+    *is_proc = false;
+    if (is_kw_at(i, "IF")) {
+        int j = i;
+        while (!(toks[j].kind == T_EOL || toks[j].kind == T_END)) j++;
+        if (j > i && is_kw_at(j - 1, "THEN")) return *final_word = "END IF", if_closers;
+        return nullptr;
+    }
+    if (is_kw_at(i, "FOR")) return *final_word = "NEXT", for_closers;
+    if (is_kw_at(i, "DO")) return *final_word = "LOOP", do_closers;
+    if (is_kw_at(i, "SELECT")) return *final_word = "END SELECT", case_closers;
+    if (is_kw_at(i, "TRY")) return *final_word = "END TRY", try_closers;
+    if (is_kw_at(i, "SUB")) return *is_proc = true, *final_word = "END SUB", sub_closers;
+    if (is_kw_at(i, "FUNCTION")) return *is_proc = true, *final_word = "END FUNCTION", function_closers;
+    return nullptr;
+}
+
+static Node *chk_guard(Node *(*step)()) {
+    int start = tp;
+    int saved_in_proc = in_proc;
+    cur_file = parse_file;
+    try {
+        return step();
+    } catch (OrvError &) {
+        in_proc = saved_in_proc;
+        chk_record();   // raises itself once the error limit is reached
+        if (parse_fatal) throw;
+    }
+    int err_line = orv_cur_line;
+    int first = is_kw_at(start, "EXTERNAL") ? start + 1 : start;
+    const char *final_word = nullptr;
+    bool is_proc = false;
+    const char *const *set = block_closers(first, &final_word, &is_proc);
+    if (is_proc && word_at(first + 1)) chk_mark_bad_proc(mname(toks[first + 1].text));
+    bool is_type = is_kw_at(first, "TYPE") && word_at(first + 1) && line_ends_after(first + 1);
+    // 4. Back to the start of the error's line, or of the statement.
+    if (err_line > toks[start].line) {
+        tp = start;
+        while (cur().kind != T_END && cur().line < err_line) tok_advance();
+        const char *one[] = {final_word, nullptr};
+        if (!set || closes_here(one)) {
+            chk_skip_line();
+            return nullptr;
+        }
+    } else {
+        tp = start;
+        if (!set && !is_type) {
+            chk_skip_line();
+            return nullptr;
+        }
+    }
+    // 5. Skip the line, then parse the body for its own errors.
+    chk_skip_line();
+    if (is_type) {
+        while (cur().kind != T_END && !(is_kw_at(tp, "END") && is_kw_at(tp + 1, "TYPE"))) tok_advance();
+        chk_skip_line();
+        return nullptr;
+    }
+    int saved = in_proc;
+    if (is_proc) in_proc = 1;
+    const char *one[] = {final_word, nullptr};
+    for (;;) {
+        Node *body = parse_block(set);
+        if (body) chk_orphans.push_back(body);
+        if (cur().kind == T_END) break;
+        bool done = closes_here(one);
+        chk_skip_line();
+        if (done) break;
+    }
+    in_proc = saved;
+    return nullptr;
+}
+
+static Node *guarded(Node *(*step)()) {
+    if (parse_guard) return parse_guard(step);
+    if (check_only) return chk_guard(step);
+    return step();
+}
+
 Node *parse_block(const char *const *closers) {
     stack_check();
     Chain block;
@@ -1179,7 +1275,7 @@ Node *parse_block(const char *const *closers) {
         skip_nl();
         if (cur().kind == T_END || closes_here(closers)) return block.head;
         int before = tp;
-        Node *n = parse_guard ? parse_guard(stmt_line) : stmt_line();
+        Node *n = guarded(stmt_line);
         block.add(n);
         if (tp == before) tok_advance();   // a guard that recovered without moving must not loop
     }
@@ -1214,8 +1310,7 @@ void parse_program() {
         skip_nl();
         if (cur().kind == T_END) return;
         int before = tp;
-        if (parse_guard) parse_guard(after_end_step);
-        else after_end_step();
+        guarded(after_end_step);
         if (tp == before) tok_advance();
     }
 }
