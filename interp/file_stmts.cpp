@@ -317,6 +317,22 @@ static void exec_readf(Node *s) {
 
 // ---- RANDOM files ----
 
+enum { SLOT_FIELD_VAR = 0x46444546 };   // marks an N_ITEM whose ref holds its N_NAME node
+
+// The N_NAME node that looks up the variable of a FIELD item: made once per
+// item and kept in the item (tree nodes live until the end), so that the
+// name's cache lives as long as the node.
+static Node *field_name_node(Node *item) {
+    if (item->slot == SLOT_FIELD_VAR) return (Node *)item->ref;
+    Node *n = nn(N_NAME);
+    n->text = item->text;
+    n->file = item->file;
+    n->line = item->line;
+    item->ref = n;
+    item->slot = SLOT_FIELD_VAR;
+    return n;
+}
+
 static void exec_field(Node *s) {
     Channel *ch = chan_of(s->a);
     chan_need_org(ch, ORG_RANDOM, "FIELD #");
@@ -327,7 +343,7 @@ static void exec_field(Node *s) {
         if (!(w >= 1)) orv_fail("Field width must be 1 or more");
         if (w > (double)REC_LEN_MAX) w = (double)REC_LEN_MAX + 1;   // cannot fit; keeps the sum in range
         total += (long long)w;
-        defs.push_back(FieldDef{it->text, it->file, it->line, (int)w});
+        defs.push_back(FieldDef{it->text, field_name_node(it), (int)w});
     }
     if (total > ch->reclen)
         orv_fail("Fields (%lld bytes) do not fit in the record (LEN = %lld)", total, (long long)ch->reclen);
@@ -337,12 +353,7 @@ static void exec_field(Node *s) {
 
 // The variable of a field, looked up for writing like a plain name.
 static Value *field_var(const FieldDef &d) {
-    Node n{};
-    n.kind = N_NAME;
-    n.text = d.name;
-    n.file = d.file;
-    n.line = d.line;
-    return lvalue_ptr(&n);
+    return lvalue_ptr(d.var);
 }
 
 static Channel *random_channel(Node *s, const char *what) {

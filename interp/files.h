@@ -22,8 +22,7 @@ enum { OP_NONE = 0, OP_READ = 1, OP_WRITE = 2 };
 
 struct FieldDef {            // one "width AS name" of FIELD #
     const char *name;        // the variable's name (lives with the tree)
-    const char *file;        // module file of the FIELD statement, for the lookup
-    int line;
+    Node *var;               // an N_NAME node of the tree for the lookup (caches the variable)
     int width;
 };
 
