@@ -55,6 +55,7 @@ VarEntry *var_for_write(const char *name) {
 enum { SLOT_VAR_CACHE = 0x56415243 };
 struct NameCache {
     VarEntry *e;
+    const char *name;    // a node copied with its cache and given another name must not use it
     uint64_t serial;
     uint64_t epoch;
 };
@@ -62,7 +63,7 @@ struct NameCache {
 static inline VarEntry *cached(Node *n) {
     if (n->slot != SLOT_VAR_CACHE) return nullptr;
     NameCache *c = (NameCache *)n->ref;
-    if (c->serial != sc->serial || c->epoch != var_epoch) return nullptr;
+    if (c->serial != sc->serial || c->epoch != var_epoch || c->name != n->text) return nullptr;
     return c->e;
 }
 
@@ -76,6 +77,7 @@ static void remember(Node *n, VarEntry *e) {
         n->slot = SLOT_VAR_CACHE;
     }
     c->e = e;
+    c->name = n->text;
     c->serial = sc->serial;
     c->epoch = var_epoch;
 }
