@@ -175,5 +175,5 @@ std::string con_key_name(int kind, unsigned code) {
 // function over, with the style marker and the byte-31 rule).
 
 void lp_text(const char *, size_t) {
-    orv_fail("LPRINT is not available yet - PRINT to the console or to a file channel instead");
+    orv_fail("LPRINT is not available yet - it comes with a later version of orvelin");
 }

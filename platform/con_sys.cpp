@@ -7,6 +7,10 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+
 // ---- console test -----------------------------------------------------------------
 
 static HANDLE console_input() {
@@ -75,7 +79,16 @@ int con_sys_poll_key(unsigned *code) {
 
 int con_sys_read_line(std::string *line) {
     HANDLE h = console_input();
-    if (!h) return -1;
+    if (!h) {
+        // Piped and file input reads as bytes, as on Linux: in text mode the C
+        // runtime would end the input at a Ctrl+Z byte.
+        static bool binary = false;
+        if (!binary) {
+            _setmode(_fileno(stdin), _O_BINARY);
+            binary = true;
+        }
+        return -1;
+    }
     line->clear();
     std::wstring wide;
     bool end = false;
