@@ -78,7 +78,7 @@ static void assign_substr(Node *t, const Value *v) {
     std::string r(s, (size_t)(hp - s));
     r += vtext(v);
     r += tp;
-    vstr(dst, nullptr);   // releases the old text
+    vfree(dst);
     vstr(dst, r.c_str());
 }
 

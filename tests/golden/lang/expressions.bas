@@ -6,6 +6,11 @@ PRINT "ab" + "cd"; "x" & "y"; 1 <> 2                ' expect: abcdxy 1
 PRINT 0 AND (1 / 0); 1 OR (1 / 0); NOT 0; NOT 5     ' expect:  0  1  1  0
 h$ = "h" + CHR$(233) + "llo"
 PRINT h$(2:3); "|"; h$(0:1); "|"; h$(9:12); "|"; h$(3:0); "|"   ' expect: él|h|||
+x$ = "hello"
+x$(2:3) = "EY"
+x$(9:9) = "!"
+x$(0:1) = ">"
+PRINT x$                                            ' expect: >EYlo!
 ten = 10: big = 400: eight = 8: zero = 0
 FOR i = 1 TO 7: CALL trial(i): NEXT
 ' expect:  1 Overflow or invalid numeric operation
