@@ -88,7 +88,7 @@ char *orv_xstrdup(const char *text);
 [[noreturn]] void orv_out_of_memory();
 
 // Values. None of these raise (except through memory exhaustion).
-void vstr(Value *out, const char *text);      // text copied; "" or nullptr gives nullptr
+void vstr(Value *out, const char *text);      // text copied; "" or nullptr gives nullptr; *out is not looked at
 void vstr_take(Value *out, char *heap_text);  // takes ownership of a heap text (freed when empty)
 void vset(Value *dst, const Value *src);      // deep copy, then release old content, then store
 void vfree(Value *v);                         // release content; leaves number 0 or empty string
