@@ -270,9 +270,8 @@ static int interpreter_thread(void *p) {
     char **argv = m->argv;
 
     // Stack guard reference: the deepest the interpreter ever unwinds to.
-    char here = 0;
     size_t size = win_stack_size();
-    stack_base = (uintptr_t)&here;
+    stack_base = orv_stack_here();
     stack_usable = size > 98304 ? size - 65536 : size / 3;
     compute_constants();
     start_ms = win_now_ms();
