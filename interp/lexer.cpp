@@ -269,9 +269,11 @@ void lex(const char *text) {
         cur_file = parse_file;
         perr("Unknown character '%c'", c);
     }
-    // 12. The closing line end and the end of the program.
-    if (ntoks > 0 && !last_is_eol()) add_tok(T_EOL, lex_line, 0, nullptr);
-    add_tok(T_END, lex_line, 0, nullptr);
+    // 12. The closing line end and the end of the program, on the last line
+    // of the text (a final newline starts no line of its own).
+    int last_line = (p > text && p[-1] == '\n' && lex_line > 1) ? lex_line - 1 : lex_line;
+    if (ntoks > 0 && !last_is_eol()) add_tok(T_EOL, last_line, 0, nullptr);
+    add_tok(T_END, last_line, 0, nullptr);
 }
 
 // ---- cursor --------------------------------------------------------------------

@@ -93,7 +93,7 @@ TEST(Lexer, Numbers) {
 }
 
 TEST(Lexer, Lines) {
-    EXPECT_EQ(lex_text("a\n\nb _\nc\n", true), "A@1 |@1 B@3 C@4 |@4 $@5");
+    EXPECT_EQ(lex_text("a\n\nb _\nc\n", true), "A@1 |@1 B@3 C@4 |@4 $@4");
     EXPECT_EQ(lex_text("a", true), "A@1 |@1 $@1");
 }
 

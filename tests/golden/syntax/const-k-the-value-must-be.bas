@@ -1,0 +1,2 @@
+' The parser refuses this with: CONST K: the value must be known before the start
+CONST k = RND(1)   ' expect error: CONST K: the value must be known before the start - numbers, strings, other CONSTs and operators (not RND)

@@ -1,0 +1,2 @@
+' The parser refuses this with: DELAY is written with parentheses: DELAY(...)
+DELAY 5   ' expect error: DELAY is written with parentheses: DELAY(...)

@@ -1,0 +1,3 @@
+' The parser refuses this with: Expected a parameter name
+SUB s(1)   ' expect error: Expected a parameter name
+END SUB

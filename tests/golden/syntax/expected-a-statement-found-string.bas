@@ -1,0 +1,2 @@
+' The parser refuses this with: Expected a statement, found: string
+"a"   ' expect error: Expected a statement, found: string

@@ -1,0 +1,2 @@
+' The parser refuses this with: Expected an expression, found: THEN
+x = THEN   ' expect error: Expected an expression, found: THEN

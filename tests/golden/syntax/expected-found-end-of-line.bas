@@ -1,0 +1,2 @@
+' The parser refuses this with: Expected ')', found: end of line
+x = (1   ' expect error: Expected ')', found: end of line

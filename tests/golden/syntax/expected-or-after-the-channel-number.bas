@@ -1,0 +1,2 @@
+' The parser refuses this with: Expected ':' or ',' after the channel number
+PRINT #1 x   ' expect error: Expected ':' or ',' after the channel number

@@ -1,0 +1,2 @@
+' The parser refuses this with: Invalid type name: P$
+TYPE p$   ' expect error: Invalid type name: P$

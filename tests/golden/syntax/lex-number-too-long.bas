@@ -1,0 +1,2 @@
+' A number of more than 60 digits.
+x = 1234567890123456789012345678901234567890123456789012345678901   ' expect error: Number too long

@@ -1,0 +1,3 @@
+' The parser refuses this with: Missing NEXT for this FOR
+FOR i = 1 TO 2   ' expect error: Missing NEXT for this FOR
+PRINT i

@@ -1,0 +1,2 @@
+' The parser refuses this with: Missing ';' or ',' between PRINT items
+PRINT 1 2   ' expect error: Missing ';' or ',' between PRINT items

@@ -1,0 +1,3 @@
+' The parser refuses this with: TYPE P has no fields
+TYPE P
+END TYPE   ' expect error: TYPE P has no fields

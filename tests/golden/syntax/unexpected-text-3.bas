@@ -1,0 +1,3 @@
+' The parser refuses this with: Unexpected text: ,
+FOR i = 1 TO 2
+NEXT i, j   ' expect error: Unexpected text: ,

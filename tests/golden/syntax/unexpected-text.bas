@@ -1,0 +1,2 @@
+' The parser refuses this with: Unexpected text: <
+x = a < b < c   ' expect error: Unexpected text: <

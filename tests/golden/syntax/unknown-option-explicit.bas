@@ -1,0 +1,2 @@
+' The parser refuses this with: Unknown option: EXPLICIT
+OPTION EXPLICIT   ' expect error: Unknown option: EXPLICIT

@@ -1,0 +1,2 @@
+' The parser refuses this with: Unknown statement: FOO
+foo 5   ' expect error: Unknown statement: FOO

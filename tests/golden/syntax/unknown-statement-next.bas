@@ -1,0 +1,2 @@
+' The parser refuses this with: Unknown statement: NEXT
+NEXT   ' expect error: Unknown statement: NEXT
