@@ -557,8 +557,13 @@ static void bi_setfilesize(Value *res, Value *args, const char *name) {
     Channel *ch = chan_get(orv_argn(args, 0, name));
     double size = whole_arg(args, 1, name, "SETFILESIZE: the size must be a whole number 0 or more");
     if (ch->access == ACC_INPUT) orv_fail("SETFILESIZE: the file is open FOR INPUT");
-    if (ch->last_op == OP_WRITE) chan_flush(ch);
     int64_t here = fsys_tell(ch->file);
+    // Pending output goes out and a read buffer is dropped, so that no byte
+    // from before the change is read afterwards.
+    if (fflush(ch->file) != 0) {
+        clearerr(ch->file);
+        orv_fail("Write error on channel #%d", chan_no(ch));
+    }
     bool ok = here >= 0 && size < 9.2e18 && fsys_truncate(ch->file, (int64_t)size) == 0;
     if (here >= 0) fsys_seek(ch->file, here, SEEK_SET);   // keeps the position, drops stale read buffers
     ch->last_op = OP_NONE;
