@@ -50,6 +50,13 @@ static void vformat_msg(const char *fmt, va_list ap) {
     free(big);
 }
 
+// The code of the error being raised; the ERROR statement's own code is used once.
+[[noreturn]] static void raise_now() {
+    err_code_now = err_user_code ? err_user_code : err_area;
+    err_user_code = 0;
+    throw OrvError{};
+}
+
 void set_err_msg_v(const char *fmt, va_list ap) { vformat_msg(fmt, ap); }
 
 void set_err_msg(const char *fmt, ...) {
@@ -64,8 +71,7 @@ void orv_fail(const char *fmt, ...) {
     va_start(ap, fmt);
     vformat_msg(fmt, ap);
     va_end(ap);
-    err_code_now = err_user_code ? err_user_code : err_area;
-    throw OrvError{};
+    raise_now();
 }
 
 void perr(const char *fmt, ...) {
@@ -73,6 +79,5 @@ void perr(const char *fmt, ...) {
     va_start(ap, fmt);
     vformat_msg(fmt, ap);
     va_end(ap);
-    err_code_now = err_user_code ? err_user_code : err_area;
-    throw OrvError{};
+    raise_now();
 }
