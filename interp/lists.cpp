@@ -30,9 +30,9 @@ struct AreaKeep {             // err_area as it was (chan_get sets 2)
 
 enum { PARTS_MAX = 8388608 };   // growing from 16 by doubling, 2^23 is the last size
 
-// Hands the texts over to the array (fill_array takes heap texts).
-static void fill_from(ArrayBlock *a, const std::vector<std::string> &parts, const char *name) {
-    arr_check_unpinned(a, name);
+// Hands the texts over to the array named by arg (fill_array takes heap texts).
+static void fill_from(ArrayBlock *a, Node *arg, const std::vector<std::string> &parts) {
+    arr_check_unpinned(a, arg->text ? arg->text : "the array");
     if (parts.size() > PARTS_MAX) orv_fail("Too many fields");
     std::vector<char *> texts(parts.size());
     for (size_t i = 0; i < parts.size(); i++) texts[i] = orv_xstrdup(parts[i].c_str());
@@ -203,7 +203,7 @@ static void bi_split(Value *res, Node *args, const char *name) {
         from = at + sep.size();
     }
     parts.push_back(text.substr(from));
-    fill_from(target, parts, name);
+    fill_from(target, args->next, parts);
     res->num = (double)parts.size();
 }
 
@@ -266,7 +266,7 @@ static void bi_csvread(Value *res, Node *args, const char *name) {
     } else {
         n = csv_parse(vtext(&src.v), nullptr, sep[0], fields);
     }
-    if (n > 0) fill_from(target, fields, name);
+    if (n > 0) fill_from(target, args->next, fields);
     res->num = n;
 }
 
@@ -274,8 +274,7 @@ static void bi_csvread(Value *res, Node *args, const char *name) {
 
 void arr_check_unpinned(ArrayBlock *a, const char *name) {
     if (a && a->pins > 0)
-        orv_fail("%s is being sorted - a SORT compare FUNCTION cannot change its size (REDIM, APPEND, "
-                 "INSERT, REMOVE); change it after SORT returns", name);
+        orv_fail("%s cannot change while SORT is working on it - change it after SORT has finished", name);
 }
 
 namespace {
