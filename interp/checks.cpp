@@ -6,6 +6,7 @@
 #include "btab.h"
 #include "driver.h"
 #include "errors.h"
+#include "parser.h"
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -83,12 +84,6 @@ static int arg_count(Node *first) {
     int n = 0;
     for (Node *a = first; a; a = a->next) n++;
     return n;
-}
-
-static const ConstDef *find_const(const char *name) {
-    for (const ConstDef &c : consts)
-        if (strcmp(c.name, name) == 0) return &c;
-    return nullptr;
 }
 
 static bool is_proc(const char *name) { return orv_find_proc(name) != nullptr; }
@@ -449,6 +444,13 @@ static void warn_reads() {
     }
 }
 
+static void warn_uses() {
+    for (int m = 1; m < MOD_COUNT; m++)
+        if (warn_line[m] && warn_fn[m])
+            fprintf(stderr, "%s, line %d: warning: %s needs USE %s (add USE %s at the top of the program)\n",
+                    src_name.c_str(), warn_line[m], warn_fn[m], mod_name[m], mod_name[m]);
+}
+
 void run_static_checks() {
     call_checks();
     walk_all(0);
@@ -461,5 +463,6 @@ void run_static_checks() {
     fflush(stdout);
     warn_locals(main_body);
     warn_reads();
+    warn_uses();
     fflush(stderr);
 }
