@@ -32,7 +32,7 @@ test:
 	@scripts/run_tests.sh
 
 run: linux
-	build/orvelin $(PROG) $(ARGS)
+	@build/orvelin $(PROG) $(ARGS)
 
 golden: linux
 	@python3 tests/run_golden.py build/orvelin

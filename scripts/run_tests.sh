@@ -16,10 +16,11 @@ cd "$repo"
 jobs="${ORV_JOBS:-$(nproc)}"
 export ORV_JOBS="$jobs"
 t0=$SECONDS
+step() { echo "== [$((SECONDS - t0)) s] $*"; }
 
 scripts/setup.sh
 for b in linux asan win; do
-  echo "== build $b"
+  step "build $b"
   scripts/build.sh "$b"
 done
 
@@ -57,7 +58,7 @@ bad=()
 # ctest prints "NN% tests passed, F tests failed out of T"; no line means no tests.
 unit() {
   local dir=$1 name=$2 log="$tmp/ctest-$2.log" rc=0
-  echo "== unit tests: $name"
+  step "unit tests: $name"
   ( cd "$dir" && ctest -j"$jobs" --output-on-failure --timeout 120 ) >"$log" 2>&1 || rc=$?
   local line total=0 f=0
   line="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n1 || true)"
@@ -73,7 +74,7 @@ unit() {
 
 golden() {
   local bin=$1 name=$2 rc=0
-  echo "== golden: $name"
+  step "golden: $name"
   python3 tests/run_golden.py -j "$jobs" --label "$name" --summary "$tmp/sum" "$bin" || rc=$?
   if [[ -s "$tmp/sum" ]]; then
     read -r p f s <"$tmp/sum"
@@ -89,7 +90,7 @@ golden() {
 }
 
 # The Windows exe's shape: one counted check.
-echo "== win64 executable"
+step "win64 executable"
 if scripts/check_exe.sh build-win/orvelin.exe "$WINEPREFIX/drive_c/windows/system32"; then
   echo "GUI subsystem, 64 MiB stack, manifest, system DLLs only"
   passed=$((passed + 1))

@@ -1,13 +1,16 @@
 # scripts/wine-env.sh - wine settings of the project, sourced by winrun and run_tests.sh.
 #
-# Every wine run of the project uses its own prefix, never the user's:
-#   build-win/wineprefix      (ORV_WINEPREFIX overrides it)
+# Every wine run of the project uses its own prefix, never the user's: the
+# folder "wineprefix" in the build folder of the program being run (the nearest
+# folder above it with a CMakeCache.txt), else build-win/wineprefix;
+# ORV_WINEPREFIX overrides both. So build-win/ has its own, and a developer's
+# build-NAME-win/ gets one too instead of sharing a server with `make test`.
 # with WINEDEBUG=-all, no mono/gecko install prompts, no menu entries, and the
 # UTF-8 C locale: wine converts the Unix argument vector and file names with
 # the locale's charset, so without it a non-ASCII argument arrives mangled.
 #
 # Functions:
-#   wine_env             export the settings (WINEPREFIX, WINEDEBUG, ...)
+#   wine_env [PROGRAM]   export the settings (WINEPREFIX, WINEDEBUG, ...)
 #   wine_prefix_ready    create the prefix on first use (wineboot), under a lock
 #   wine_server_start    one persistent wineserver for a test run; sets WINE_SERVER_PID
 #   wine_server_stop     stop it (wineserver -k for the prefix, then its pid)
@@ -15,7 +18,15 @@
 _orv_repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 wine_env() {
-  export WINEPREFIX="${ORV_WINEPREFIX:-$_orv_repo/build-win/wineprefix}"
+  # wine keeps per-user state under $HOME; a CI environment may not set it.
+  [[ -n "${HOME:-}" ]] || export HOME="$(getent passwd "$(id -u)" | cut -d: -f6)"
+  local prefix="${ORV_WINEPREFIX:-}" dir
+  if [[ -z "$prefix" && -n "${1:-}" && -e "$1" ]]; then
+    dir="$(cd "$(dirname "$1")" && pwd)"
+    while [[ "$dir" != / && ! -f "$dir/CMakeCache.txt" ]]; do dir="$(dirname "$dir")"; done
+    [[ -f "$dir/CMakeCache.txt" ]] && prefix="$dir/wineprefix"
+  fi
+  export WINEPREFIX="${prefix:-$_orv_repo/build-win/wineprefix}"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export LC_ALL=C.UTF-8

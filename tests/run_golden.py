@@ -351,10 +351,11 @@ class WineSession:
     persistent server every test would pay a server start, and the services
     that wine starts with a server would hold the first test's pipes open."""
 
-    def __init__(self):
-        script = ('source "%s/scripts/wine-env.sh" && wine_env && wine_prefix_ready && '
+    def __init__(self, binary):
+        script = ('source "%s/scripts/wine-env.sh" && wine_env "$1" && wine_prefix_ready && '
                   'echo "$ORV_WINE" && echo "$ORV_WINESERVER" && env -0' % REPO)
-        out = subprocess.run(["bash", "-c", script], check=True, stdout=subprocess.PIPE).stdout
+        out = subprocess.run(["bash", "-c", script, "bash", binary], check=True,
+                             stdout=subprocess.PIPE).stdout
         wine, server, env = out.split(b"\n", 2)
         for item in env.split(b"\0"):
             if b"=" in item:
@@ -430,7 +431,7 @@ def main():
         if not t.helper:
             tests.append(t)
 
-    session = WineSession() if runner.wine else None
+    session = WineSession(runner.binary) if runner.wine else None
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, opt.jobs)) as pool:
             futures = {pool.submit(runner.run, t): t for t in tests}
