@@ -186,6 +186,7 @@ const std::string &chan_field(Channel *ch) {
 
 void rec_write(Channel *ch, long long n, const std::string &bytes) {
     if (n < 1) orv_fail("Record number must be 1 or more (channel #%d)", chan_no(ch));
+    chan_drop_fields(ch);   // any write discards buffered input fields
     int64_t len = ch->reclen;
     int64_t size = file_size(ch);
     int64_t at = (int64_t)(n - 1) * len;

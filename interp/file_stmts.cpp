@@ -286,7 +286,6 @@ static void exec_writef(Node *s) {
     text.resize((size_t)room, ' ');
     text += '\n';
     rec_write(ch, r, text);
-    chan_drop_fields(ch);
 }
 
 static void exec_readf(Node *s) {
@@ -579,6 +578,7 @@ static void bi_filecopyn(Value *res, Value *args, const char *name) {
     chan_need_readable(from);
     chan_need_writable(to);
     chan_drop_fields(from);
+    chan_drop_fields(to);
     chan_dir_read(from);
     chan_dir_write(to);
     enum { PIECE = 65536 };
@@ -660,6 +660,7 @@ void files_bytes_builtin(Value *res, int idx, Node *args, const char *name) {
         return;
     }
     chan_need_writable(ch);
+    chan_drop_fields(ch);
     ByteBuf bytes;
     bytes.p = orv_bytes_in(arr, n, name);
     chan_dir_write(ch);
