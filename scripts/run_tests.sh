@@ -8,7 +8,8 @@
 #
 # For the whole run there is one Xvfb on a free display and one persistent
 # wineserver for the private prefix; both are stopped by pid at the end, also
-# when a step fails. The last line is "N passed, N failed" over everything; the
+# when a step fails. A build that fails counts as one failure and its tests are
+# skipped. The last line is "N passed, N failed" over everything; the
 # status is non-zero when anything failed. ORV_JOBS sets the parallelism.
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,10 +19,22 @@ export ORV_JOBS="$jobs"
 t0=$SECONDS
 step() { echo "== [$((SECONDS - t0)) s] $*"; }
 
+passed=0
+failed=0
+skipped=0
+bad=()
+declare -A built
+
+# A build that fails counts as one failure and its tests are left out; the
+# other builds are still tested.
 scripts/setup.sh
 for b in linux asan win; do
   step "build $b"
-  scripts/build.sh "$b"
+  if scripts/build.sh "$b"; then
+    built[$b]=1
+  else
+    failed=$((failed + 1)); bad+=("build $b")
+  fi
 done
 
 source scripts/wine-env.sh
@@ -49,11 +62,6 @@ wine_server_start
 # Sanitizers: stop at the first fault with a stack; leaks count as faults.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=86"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=86"
-
-passed=0
-failed=0
-skipped=0
-bad=()
 
 # ctest prints "NN% tests passed, F tests failed out of T"; no line means no tests.
 unit() {
@@ -90,20 +98,22 @@ golden() {
 }
 
 # The Windows exe's shape: one counted check.
-step "win64 executable"
-if scripts/check_exe.sh build-win/orvelin.exe "$WINEPREFIX/drive_c/windows/system32"; then
-  echo "GUI subsystem, 64 MiB stack, manifest, system DLLs only"
-  passed=$((passed + 1))
-else
-  failed=$((failed + 1)); bad+=("win64 executable")
+if [[ -n "${built[win]:-}" ]]; then
+  step "win64 executable"
+  if scripts/check_exe.sh build-win/orvelin.exe "$WINEPREFIX/drive_c/windows/system32"; then
+    echo "GUI subsystem, 64 MiB stack, manifest, system DLLs only"
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1)); bad+=("win64 executable")
+  fi
 fi
 
-unit build linux
-unit build-asan asan
-unit build-win win64
-golden build/orvelin linux
-golden build-asan/orvelin asan
-golden build-win/orvelin.exe win64
+[[ -z "${built[linux]:-}" ]] || unit build linux
+[[ -z "${built[asan]:-}" ]] || unit build-asan asan
+[[ -z "${built[win]:-}" ]] || unit build-win win64
+[[ -z "${built[linux]:-}" ]] || golden build/orvelin linux
+[[ -z "${built[asan]:-}" ]] || golden build-asan/orvelin asan
+[[ -z "${built[win]:-}" ]] || golden build-win/orvelin.exe win64
 
 echo
 echo "== $((SECONDS - t0)) s; skipped: $skipped${bad[*]:+; failing: ${bad[*]}}"
