@@ -39,3 +39,9 @@ golden: linux
 
 clean:
 	rm -rf build build-win build-asan
+
+# make bench: the benchmark kernels on orvelin (both builds) and the peers (bench/run.sh;
+# BENCH_QUICK=1 for one run of each, BENCH_RUNS=N, BENCH_RESULTS=bench/RESULTS.md)
+.PHONY: bench
+bench: linux win
+	@bench/run.sh
