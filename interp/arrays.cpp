@@ -35,11 +35,14 @@ static ArrayBlock *block_new() {
     return a;
 }
 
-// Sets every element to its initial value: records of elem_type, else 0 or "".
-// count must already be the number of allocated items; on an error the items
-// built so far are valid values (arr_free releases them).
-static void init_items(ArrayBlock *a, size_t from, int depth) {
-    for (size_t i = from; i < (size_t)a->count; i++) a->items[i] = vnum(0);
+// Sets every element to its initial value: records of elem_type, else 0, or ""
+// for an array whose name ends in "$". count must already be the number of
+// allocated items; on an error the items built so far are valid values
+// (arr_free releases them).
+static void init_items(ArrayBlock *a, size_t from, int depth, bool text) {
+    Value init = vnum(0);
+    if (text) init.kind = V_STR;   // the empty string is stored as no text
+    for (size_t i = from; i < (size_t)a->count; i++) a->items[i] = init;
     if (!a->elem_type) return;
     for (size_t i = from; i < (size_t)a->count; i++) rec_new(&a->items[i], a->elem_type, depth + 1);
 }
@@ -65,7 +68,7 @@ static ArrayBlock *make_block(Node *bounds, const char *name, TypeDef *et, int d
         a->ndims = 0;
         a->count = 1;
         a->items = (Value *)orv_xmalloc(sizeof(Value));
-        init_items(a, 0, depth);
+        init_items(a, 0, depth, name && orv_is_str_name(name));
         return h.take();
     }
     if (bounds->flag == 2) {   // empty "()": an empty list
@@ -97,7 +100,7 @@ static ArrayBlock *make_block(Node *bounds, const char *name, TypeDef *et, int d
     a->ndims = d;
     a->items = (Value *)orv_xmalloc(sizeof(Value) * (size_t)total);
     a->count = (int32_t)total;
-    init_items(a, 0, depth);
+    init_items(a, 0, depth, name && orv_is_str_name(name));
     return h.take();
 }
 

@@ -7,6 +7,7 @@
 #include "console.h"
 #include "errors.h"
 #include "exec.h"
+#include "files.h"
 #include "parser.h"
 #include "proc_sys.h"
 #include "value.h"
@@ -102,9 +103,15 @@ static void slashes(char *s) {
 }
 
 // Cleanup calls made at the end of every run, in their fixed order. Units that
-// do not exist yet (file channels, sound, network, database, serial ports)
-// add their calls here as they come.
+// do not exist yet (sound, network, database, serial ports) add their calls
+// here as they come. A channel that fails to close loses data: that is
+// reported and makes the run fail when it had not already.
 static void run_cleanups() {
+    if (close_all() < 0) {
+        fflush(stdout);
+        fprintf(stderr, "%s\n", chan_error());
+        if (exit_code == 0) exit_code = 10;
+    }
     con_end_of_run();
 }
 
