@@ -53,6 +53,9 @@ if ((${#missing[@]})); then
   apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 fi
 
+# mbed TLS 3.6 into the cache: the Linux build always, the win64 one with everything.
+"$here/deps_mbedtls.sh" "$mode"
+
 [[ "$mode" == all ]] || exit 0
 
 # 2. GoogleTest built with the mingw toolchain, cached per version.
