@@ -71,9 +71,10 @@ wine_server_start() {
   WINE_SERVER_PID=$!
   sleep 0.3   # let it take the prefix's lock before any wine process looks for a server
   if ! kill -0 "$WINE_SERVER_PID" 2>/dev/null; then
-    echo "wine: the persistent wineserver did not start (another one runs for $WINEPREFIX?)" >&2
+    # Another server runs for this prefix (someone else's run): use it, leave it alone.
+    echo "wine: a wineserver already runs for $WINEPREFIX; using it" >&2
     WINE_SERVER_PID=
-    return 1
+    return 0
   fi
   # The first program of a server session starts wine's own services (services.exe,
   # winedevice.exe, plugplay.exe, svchost.exe), and they inherit its standard
