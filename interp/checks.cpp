@@ -2,10 +2,15 @@
 // tree (what is written, then the checks proper), EXIT placement, warnings,
 // and the recording of errors in check mode.
 // The walks know names only, not scopes: a name counts the same everywhere.
+// Built-in calls are known by the index the parser resolved (ref_kind), so
+// the checks never resolve a name a second time.
+// Divisions: state, error recording, helpers, call checks, the walks, EXIT
+// placement, warnings, the order of the checks.
 #include "checks.h"
 #include "btab.h"
 #include "driver.h"
 #include "errors.h"
+#include "modules.h"
 #include "parser.h"
 #include <cstdio>
 #include <cstring>
@@ -18,12 +23,9 @@
 
 int chk_n = 0;
 bool chk_full = false;
-int chk_first_line = 0;
-const char *chk_first_file = nullptr;
-char chk_first_msg[1024];
+std::vector<ChkError> chk_errors;
 
 enum { CHK_MAX = 20 };
-static std::vector<std::pair<std::string, int>> chk_seen;   // file and line of each recorded error
 static std::unordered_set<std::string> wr_names, plain_names, rec_names, bad_procs;
 static std::vector<std::pair<std::string, std::string>> let_copy;
 static std::vector<Node *> reads;
@@ -35,20 +37,23 @@ static bool written(const char *name) { return wr_names.count(name) != 0; }
 
 // ---- error recording -----------------------------------------------------------
 
+static bool same_file(const char *a, const char *b) {
+    if (!a || !b) return a == b;
+    return strcmp(a, b) == 0;
+}
+
 void chk_record() {
+    // 1. Nothing after the limit; 2. one error per file and line.
     if (chk_full) return;
-    std::string file = cur_file ? cur_file : src_name;
-    for (const auto &s : chk_seen)
-        if (s.second == orv_cur_line && s.first == file) return;   // one error per line
-    chk_seen.emplace_back(file, orv_cur_line);
+    for (const ChkError &e : chk_errors)
+        if (e.line == orv_cur_line && same_file(e.file, cur_file)) return;
+    chk_errors.push_back(ChkError{cur_file, orv_cur_line, err_msg});
+    chk_n = (int)chk_errors.size();
+    // 3. Printed as it is found, after what the program printed so far.
+    const ChkError &e = chk_errors.back();
     fflush(stdout);
-    fprintf(stderr, "%s, line %d: %s\n", file.c_str(), orv_cur_line, err_msg);
-    if (chk_n == 0) {
-        chk_first_line = orv_cur_line;
-        chk_first_file = cur_file;
-        copy_cut(chk_first_msg, sizeof chk_first_msg, err_msg);
-    }
-    chk_n++;
+    fprintf(stderr, "%s, line %d: %s\n", e.file ? e.file : src_name.c_str(), e.line, e.msg.c_str());
+    // 5. The limit ends check mode through the top level.
     if (chk_n == CHK_MAX) {
         chk_full = true;
         fprintf(stderr, "%s: stopped after %d errors\n", src_name.c_str(), CHK_MAX);
@@ -88,6 +93,9 @@ static int arg_count(Node *first) {
 
 static bool is_proc(const char *name) { return orv_find_proc(name) != nullptr; }
 
+// A call of a built-in, as the parser resolved it (its index in op).
+static bool is_builtin(const Node *n) { return n->kind == N_CALL && n->ref_kind == RK_BUILTIN; }
+
 // The variable under a target, through substrings and fields (not elements).
 static const char *target_name(Node *t) {
     while (t && (t->kind == N_SUBSTR || t->kind == N_FIELD)) t = t->a;
@@ -114,7 +122,7 @@ static int static_type(Node *n) {
         if (is_proc(n->text)) return 0;
         return ends_dollar(n->text) ? 2 : 1;
     case N_CALL:
-        if (builtin_id(n->text) >= 0) return ends_dollar(n->text) ? 2 : 0;
+        if (is_builtin(n)) return ends_dollar(n->text) ? 2 : 0;
         if (is_proc(n->text)) return 0;
         return ends_dollar(n->text) ? 2 : 1;
     default: return 0;
@@ -172,9 +180,8 @@ static void check_types(Node *n) {
         if (static_type(n->a) == 2) sfail("Expected a number, found a string");
         return;
     }
-    if (n->kind == N_CALL) {
-        int idx = builtin_id(n->text);
-        if (idx < 0) return;
+    if (is_builtin(n)) {
+        int idx = n->op;
         for (const ArgTypes &t : arg_types) {
             if (t.idx != idx) continue;
             int pos = 0;
@@ -204,9 +211,8 @@ static void call_checks() {
     for (Node *n : call_nodes) {
         at(n);
         if (n->kind == N_CALL) {
-            int idx = builtin_id(n->text);
-            if (idx >= 0) {
-                int c = arg_count(n->a);
+            if (is_builtin(n)) {
+                int idx = n->op, c = arg_count(n->a);
                 if (c < btab[idx].lo || c > btab[idx].hi) sfail("Wrong number of arguments for function %s", n->text);
                 continue;
             }
@@ -286,8 +292,8 @@ static void record_written(Node *n) {
             if (a->kind == N_NAME) wr_names.insert(a->text);
         break;
     case N_CALL: {
-        int idx = builtin_id(n->text);
-        if (idx < 0) break;
+        if (!is_builtin(n)) break;
+        int idx = n->op;
         int out = array_out_pos(idx), pos = 1;
         bool gui = idx >= 122 && idx <= 289;
         for (Node *a = n->a; a; a = a->next, pos++)
@@ -316,7 +322,7 @@ static void check_node(Node *n) {
         break;
     }
     case N_CALL:
-        if (builtin_id(n->text) < 0) {
+        if (!is_builtin(n)) {
             const ConstDef *c = find_const(n->text);
             if (c) {
                 sfail("%s is a CONST (line %d), not an array or a function", n->text, c->line);
@@ -342,7 +348,7 @@ static void check_node(Node *n) {
                 str_target = true;
             } else if (t->kind == N_NAME || t->kind == N_CALL) {
                 name = t->text;
-                if (is_proc(name) || builtin_id(name) >= 0) continue;
+                if (is_proc(name) || is_builtin(t)) continue;
                 str_target = ends_dollar(name);
             } else {
                 continue;   // fields are not checked
@@ -388,9 +394,12 @@ static void walk_params(Node *prm, int pass) {
     }
 }
 
+// The main program, the blocks check mode parsed while recovering, every
+// module body, then each procedure's parameters and body.
 static void walk_all(int pass) {
     walk_one(main_body, pass);
     for (Node *b : chk_orphans) walk_one(b, pass);
+    for (Module *m = modules; m; m = m->next) walk_one(m->body, pass);
     for (Proc *p = procs; p; p = p->next) {
         walk_params(p->params, pass);
         walk_one(p->body, pass);
@@ -444,11 +453,14 @@ static void warn_reads() {
     }
 }
 
+// The file is the one of the first use: the program's, or a module's when a
+// module file used the built-in first (so that the line number fits the file).
 static void warn_uses() {
     for (int m = 1; m < MOD_COUNT; m++)
         if (warn_line[m] && warn_fn[m])
             fprintf(stderr, "%s, line %d: warning: %s needs USE %s (add USE %s at the top of the program)\n",
-                    src_name.c_str(), warn_line[m], warn_fn[m], mod_name[m], mod_name[m]);
+                    warn_file[m] ? warn_file[m] : src_name.c_str(), warn_line[m], warn_fn[m], mod_name[m],
+                    mod_name[m]);
 }
 
 void run_static_checks() {
@@ -458,10 +470,12 @@ void run_static_checks() {
         if (!rec_names.count(lc.second)) plain_names.insert(lc.first);
     walk_all(1);
     check_exits(main_body, false, false, false);
+    for (Module *m = modules; m; m = m->next) check_exits(m->body, false, false, false);
     for (Proc *p = procs; p; p = p->next)
         if (!p->is_def) check_exits(p->body, false, false, true);
     fflush(stdout);
     warn_locals(main_body);
+    for (Module *m = modules; m; m = m->next) warn_locals(m->body);
     warn_reads();
     warn_uses();
     fflush(stderr);

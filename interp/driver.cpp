@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "exec.h"
 #include "files.h"
+#include "modules.h"
 #include "parser.h"
 #include "proc_sys.h"
 #include "value.h"
@@ -202,8 +203,9 @@ static void raise_pending_exit(int code) {
 
 // Check mode with recorded errors: the first one goes to the error file.
 static int check_mode_failed() {
-    cur_file = chk_first_file;
-    write_err_file(chk_first_line, chk_first_msg);
+    const ChkError &first = chk_errors.front();
+    cur_file = first.file;
+    write_err_file(first.line, first.msg.c_str());
     return 10;
 }
 
@@ -225,7 +227,11 @@ static int run_program(const std::string &source) {
         orv_cur_line = 0;
         orv_fail("The debugger is not built yet - run the program without -debug");
     }
+    for (Module *m = modules; m; m = m->next) exec_early_dim(m->body);
     exec_early_dim(main_body);
+    // Module bodies run once, in load order (a module after those it uses).
+    for (Module *m = modules; m; m = m->next)
+        if (exec_block(m->body)) orv_fail("EXIT outside a loop or procedure in MODULE %s", m->name);
     raise_pending_exit(exec_block(main_body));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "driver.h"
 #include "errors.h"
 #include "lexer.h"
+#include "modules.h"
 #include "parser.h"
 #include "value.h"
 #include <cstring>
@@ -672,6 +673,7 @@ static Node *parse_local() {
         if (const ConstDef *c = find_const(mname(w)))
             syntax_error("%s is a CONST (line %d) - it cannot %s", w, c->line, "be a LOCAL variable - choose another name");
         items.add(dim_item("LOCAL", true));
+        if (pmod && in_proc) plocals.push_back(w);   // stays unqualified in the module procedure
     } while (accept_op(","));
     n->a = items.head;
     return n;
@@ -701,10 +703,12 @@ static Node *parse_shared() {
     return n;
 }
 
-// PUBLIC and SHARE without dimensions: names, each optionally "(" commas ")".
-static void name_list(const char *what) {
+// PUBLIC and SHARE without dimensions: names, each optionally "(" commas ")";
+// the names go to *into when given.
+static void name_list(const char *what, std::vector<const char *> *into) {
     do {
         if (!plain_word()) syntax_error("Expected a name after %s", what);
+        if (into) into->push_back(cur().text);
         tok_advance();
         if (accept_op("(")) {
             while (accept_op(",")) {
@@ -719,7 +723,7 @@ static Node *parse_share() {
     if (word_at(tp + 1) && is_op_at(tp + 2, "(") && !is_op_at(tp + 3, ")") && !is_op_at(tp + 3, ","))
         return parse_dim(N_DIM, "SHARE");
     tok_advance();
-    name_list("SHARE");
+    name_list("SHARE", nullptr);
     return nullptr;
 }
 
@@ -855,6 +859,10 @@ struct InProcScope {   // in_proc is restored however the body is left
     InProcScope() { in_proc = 1; }
     ~InProcScope() { in_proc = saved; }
 };
+struct ProcLocals {    // a module procedure's locals end with it, however it is left
+    ProcLocals() { plocals.clear(); }
+    ~ProcLocals() { plocals.clear(); }
+};
 }
 
 static Node *parse_params() {
@@ -871,6 +879,7 @@ static Node *parse_params() {
             if (strcmp(p->text, w) == 0) syntax_error("Duplicate parameter %s", w);
         Node *p = nn(N_PARAM);
         p->text = w;
+        if (pmod) plocals.push_back(w);   // stays unqualified in the module procedure
         tok_advance();
         if (accept_op("(")) {
             while (accept_op(",")) {
@@ -896,6 +905,7 @@ void parse_proc(int external) {
     int line = cur().line;
     const char *kw = cur().text;
     bool is_sub = strcmp(kw, "SUB") == 0, is_def = strcmp(kw, "DEF") == 0;
+    ProcLocals locals;
     tok_advance();
     if (!plain_word()) syntax_error("Expected a procedure name");
     const char *written = cur().text;
@@ -1086,7 +1096,7 @@ Node *parse_statement() {
     }
     if (is("PUBLIC") && (parse_file || !as_name())) {
         tok_advance();
-        name_list("PUBLIC");
+        name_list("PUBLIC", pmod ? &pmod->publics : nullptr);
         return nullptr;
     }
     if (is("SHARE") && (parse_file || !as_name())) return parse_share();
@@ -1207,49 +1217,51 @@ static const char *const *block_closers(int i, const char **final_word, bool *is
 }
 
 static Node *chk_guard(Node *(*step)()) {
+    // 1. Save the position, in_proc and the module procedure's locals; run the step.
     int start = tp;
     int saved_in_proc = in_proc;
+    size_t saved_locals = plocals.size();
     cur_file = parse_file;
     try {
         return step();
     } catch (OrvError &) {
+        // 2. Record the error; a fatal one ends check mode at once.
         in_proc = saved_in_proc;
+        plocals.resize(saved_locals);
         chk_record();   // raises itself once the error limit is reached
         if (parse_fatal) throw;
     }
+    // 3. The statement's closing word decides how far recovery goes.
     int err_line = orv_cur_line;
     int first = is_kw_at(start, "EXTERNAL") ? start + 1 : start;
     const char *final_word = nullptr;
     bool is_proc = false;
     const char *const *set = block_closers(first, &final_word, &is_proc);
     if (is_proc && word_at(first + 1)) chk_mark_bad_proc(mname(toks[first + 1].text));
-    bool is_type = is_kw_at(first, "TYPE") && word_at(first + 1) && line_ends_after(first + 1);
+    bool is_type = !set && is_kw_at(first, "TYPE") && word_at(first + 1) && line_ends_after(first + 1);
+    if (is_type) final_word = "END TYPE";
+    const char *one[] = {final_word, nullptr};
     // 4. Back to the start of the error's line, or of the statement.
+    tp = start;
     if (err_line > toks[start].line) {
-        tp = start;
         while (cur().kind != T_END && cur().line < err_line) tok_advance();
-        const char *one[] = {final_word, nullptr};
-        if (!set || closes_here(one)) {
+        if (!final_word || closes_here(one)) {
             chk_skip_line();
             return nullptr;
         }
-    } else {
-        tp = start;
-        if (!set && !is_type) {
-            chk_skip_line();
-            return nullptr;
-        }
+    } else if (!final_word) {
+        chk_skip_line();
+        return nullptr;
     }
-    // 5. Skip the line, then parse the body for its own errors.
+    // 5. Skip the line, then parse the body for its own errors (TYPE: skip to END TYPE).
     chk_skip_line();
     if (is_type) {
-        while (cur().kind != T_END && !(is_kw_at(tp, "END") && is_kw_at(tp + 1, "TYPE"))) tok_advance();
+        while (cur().kind != T_END && !closes_here(one)) chk_skip_line();
         chk_skip_line();
         return nullptr;
     }
     int saved = in_proc;
     if (is_proc) in_proc = 1;
-    const char *one[] = {final_word, nullptr};
     for (;;) {
         Node *body = parse_block(set);
         if (body) chk_orphans.push_back(body);

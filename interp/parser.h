@@ -30,11 +30,16 @@ extern Node *(*parse_guard)(Node *(*step)());
 extern int use_mod[8];                              // USE flag per built-in module 1-7
 extern const char *warn_fn[8];                      // first built-in used without its USE, per module
 extern int warn_line[8];                            // its line (0: none)
+extern const char *warn_file[8];                    // its file (nullptr: the main program)
 extern std::unordered_set<std::string> user_names;  // names the main program takes for itself
-extern std::unordered_set<std::string> proc_names;  // procedure names declared anywhere (prescan)
+extern std::unordered_set<std::string> proc_names;  // procedure names declared anywhere (prescan), qualified
+extern std::unordered_set<std::string> prog_procs;  // procedure names of the main program (prescan)
 int builtin_taken(const char *name);   // the name may not be a variable, constant or parameter
-const char *mname(const char *name);   // qualified name (unchanged in a single-file program)
-const char *tname(const char *name);   // qualified type name
+// Qualified names (the result lives as long as the tree): in a module
+// MODULE.name unless a local of the procedure or a built-in; in the main
+// program MODULE.name for a PUBLIC name of a module used with ALL.
+const char *mname(const char *name);
+const char *tname(const char *name);   // qualified type name: only for a type the module defines
 void note_gui_use(const char *word);   // records the needs-USE warning for a GUI statement word
 
 // ---- parsers (parse_expr.cpp, parse_stmt.cpp) ------------------------------------
