@@ -30,7 +30,11 @@ import shutil
 import signal
 import subprocess
 import sys
+import threading
 import time
+
+LIVE = set()          # process groups of the running tests, killed on an interrupt
+LIVE_LOCK = threading.Lock()
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 WINRUN = os.path.join(REPO, "scripts", "winrun")
@@ -264,12 +268,17 @@ class Runner:
         started = time.monotonic()
         proc = subprocess.Popen(self.command(argv), cwd=scratch, env=env, stdin=subprocess.PIPE,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
+        with LIVE_LOCK:
+            LIVE.add(proc.pid)
         try:
             out, err = proc.communicate(test.stdin, timeout=limit)
         except subprocess.TimeoutExpired:
             os.killpg(proc.pid, signal.SIGKILL)
             out, err = proc.communicate()
             return "fail", "timed out after %gs\n%s" % (limit, show("stderr", err))
+        finally:
+            with LIVE_LOCK:
+                LIVE.discard(proc.pid)
         took = time.monotonic() - started
         problems = self.compare(test, scratch, proc.returncode, out, err)
         if problems:
@@ -399,7 +408,19 @@ def collect(paths):
     return found
 
 
+def kill_live():
+    with LIVE_LOCK:
+        for pid in LIVE:
+            try:
+                os.killpg(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
+
 def main():
+    # An interrupt or termination ends the tests at once: each runs in its own
+    # session, so the signal to our process group does not reach them.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     ap = argparse.ArgumentParser(description="Run golden programs and command-line cases.")
     ap.add_argument("binary")
     ap.add_argument("tests", nargs="*")
@@ -432,17 +453,22 @@ def main():
             tests.append(t)
 
     session = WineSession(runner.binary) if runner.wine else None
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=max(1, opt.jobs))
     try:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, opt.jobs)) as pool:
-            futures = {pool.submit(runner.run, t): t for t in tests}
-            for fut in concurrent.futures.as_completed(futures):
-                t = futures[fut]
-                try:
-                    status, msg = fut.result()
-                except Exception as e:   # a runner fault must not hide the other results
-                    status, msg = "fail", "runner error: %r" % e
-                results.append((t.rel, status, msg))
+        futures = {pool.submit(runner.run, t): t for t in tests}
+        for fut in concurrent.futures.as_completed(futures):
+            t = futures[fut]
+            try:
+                status, msg = fut.result()
+            except Exception as e:   # a runner fault must not hide the other results
+                status, msg = "fail", "runner error: %r" % e
+            results.append((t.rel, status, msg))
+    except BaseException:
+        pool.shutdown(wait=False, cancel_futures=True)
+        kill_live()
+        raise
     finally:
+        pool.shutdown(wait=True)
         if session:
             session.close()
 
