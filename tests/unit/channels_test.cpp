@@ -2,6 +2,7 @@
 // for INPUT #, WRITE # items) and close_all's report of lost output.
 #include "errors.h"
 #include "files.h"
+#include "os_name.h"
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -69,6 +70,8 @@ TEST(WriteItem, QuotesTextsAndFormatsNumbers) {
 }
 
 TEST(CloseAll, ReportsOutputThatCannotBeWritten) {
+    // Wine opens /dev/full as an ordinary file that takes every write.
+    if (win_is_windows()) GTEST_SKIP() << "/dev/full is a Linux device";
     FILE *f = fopen("/dev/full", "wb");
     if (!f) GTEST_SKIP() << "no /dev/full on this system";
     fputs("pending", f);   // buffered: only the close finds out
