@@ -27,8 +27,8 @@ struct Module {
 
 extern Module *modules;                   // load order
 extern Module *pmod;                      // the module being parsed, nullptr for the main program
-// Parameters and LOCAL names of the module procedure being parsed: they stay
-// unqualified. The parser empties it at each procedure's start and end; the
+// Parameters and LOCAL names of the procedure being parsed: they stay
+// unqualified (in a module, and in the main program against ALL names). The parser empties it at each procedure's start and end; the
 // check-mode guard cuts it back to its size before a failed statement.
 extern std::vector<const char *> plocals;
 

@@ -673,7 +673,7 @@ static Node *parse_local() {
         if (const ConstDef *c = find_const(mname(w)))
             syntax_error("%s is a CONST (line %d) - it cannot %s", w, c->line, "be a LOCAL variable - choose another name");
         items.add(dim_item("LOCAL", true));
-        if (pmod && in_proc) plocals.push_back(w);   // stays unqualified in the module procedure
+        if (in_proc) plocals.push_back(w);   // stays unqualified in the procedure
     } while (accept_op(","));
     n->a = items.head;
     return n;
@@ -859,7 +859,7 @@ struct InProcScope {   // in_proc is restored however the body is left
     InProcScope() { in_proc = 1; }
     ~InProcScope() { in_proc = saved; }
 };
-struct ProcLocals {    // a module procedure's locals end with it, however it is left
+struct ProcLocals {    // a procedure's locals end with it, however it is left
     ProcLocals() { plocals.clear(); }
     ~ProcLocals() { plocals.clear(); }
 };
@@ -879,7 +879,7 @@ static Node *parse_params() {
             if (strcmp(p->text, w) == 0) syntax_error("Duplicate parameter %s", w);
         Node *p = nn(N_PARAM);
         p->text = w;
-        if (pmod) plocals.push_back(w);   // stays unqualified in the module procedure
+        plocals.push_back(w);   // stays unqualified in the procedure
         tok_advance();
         if (accept_op("(")) {
             while (accept_op(",")) {

@@ -84,10 +84,12 @@ int builtin_taken(const char *name) {
 // In a module every name but a local of the procedure being parsed and a
 // built-in is the module's own (MODULE.name); in the main program a name
 // that a module used with ALL makes PUBLIC is that module's.
+// A parameter or LOCAL of the procedure being parsed stays as written in the
+// main program too: a PUBLIC name of an ALL module must not take its place.
 const char *mname(const char *name) {
+    for (const char *local : plocals)
+        if (strcmp(local, name) == 0) return name;
     if (pmod) {
-        for (const char *local : plocals)
-            if (strcmp(local, name) == 0) return name;
         if (resolve_builtin(name, false) >= 0) return name;
         return join_name(pmod->name, name);
     }
