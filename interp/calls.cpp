@@ -10,7 +10,7 @@
 #include "exec.h"
 #include "locate.h"
 #include <cstring>
-#include <exception>
+#include <vector>
 
 CallFrame dbg_fr[CALL_DEPTH_MAX + 2];
 
@@ -48,38 +48,113 @@ Proc *orv_find_proc_here(const char *upper) {
     return found;
 }
 
-// ---- binding -------------------------------------------------------------------
+// ---- activations ---------------------------------------------------------------
+
+// The storage of a call's local table and parameter list is reused: calls
+// nest strictly, so the frames form a stack (frame_top of them in use), and
+// entries come from a free list. Neither is ever given back to the system
+// (both stay reachable from here; the frame list is never destroyed, not even
+// at exit, so the leak checker sees the frames as still in use).
+struct Frame {
+    VarTable table;                 // every chain empty while the frame is free
+    std::vector<VarEntry *> slots;  // the parameters' entries, in order
+};
+static std::vector<Frame *> &frames = *new std::vector<Frame *>;
+static size_t frame_top = 0;
+static VarEntry *free_entries = nullptr;
+
+static VarEntry *entry_new() {
+    VarEntry *e = free_entries;
+    if (e) free_entries = e->next;
+    else e = (VarEntry *)orv_xmalloc(sizeof(VarEntry));
+    return e;
+}
+
+// Releases what an entry owns and puts it on the free list.
+static void entry_release(VarEntry *e) {
+    if (e->path) ref_free(e->path);
+    vfree(&e->value);
+    if (e->is_array && e->owns_array) arr_free(e->array);
+    e->next = free_entries;
+    free_entries = e;
+}
+
+// The parameter's chain in a table: the hash of its name, kept in the
+// parameter node (slot is hash + 1).
+static unsigned param_chain(Node *par) {
+    if (!par->slot) par->slot = (int)vt_hash(par->text) + 1;
+    return (unsigned)par->slot - 1;
+}
+
+// A new local entry for a parameter, as tadd makes it, recorded as the next slot.
+static VarEntry *slot_add(Scope *ns, Frame *f, Node *par) {
+    VarEntry *e = entry_new();
+    *e = VarEntry{};
+    e->name = par->text;
+    if (orv_is_str_name(par->text)) vstr(&e->value, nullptr);
+    else e->value = vnum(0);
+    unsigned h = param_chain(par);
+    e->next = f->table.chains[h];
+    f->table.chains[h] = e;
+    f->slots.push_back(e);
+    ns->slots = f->slots.data();   // reserved for every parameter: the vector does not move
+    ns->nslots = (int)f->slots.size();
+    return e;
+}
 
 // The call's scope: released however the call ends. While an error unwinds,
 // the line and file of the error stay for the handler that catches it.
 struct CallScope {
     Scope scope{};
+    Frame *frame;
+    Proc *proc;
     Scope *caller = nullptr;
-    int caller_line = 0;
-    const char *caller_file = nullptr;
     bool entered = false;
-    int uncaught = 0;
-    CallScope() {
-        scope.locals = vt_new();
+    CallScope(Proc *p, int nparams) : proc(p) {
+        if (frame_top == frames.size()) frames.push_back(new Frame{});
+        frame = frames[frame_top++];
+        frame->slots.clear();
+        frame->slots.reserve((size_t)nparams);
+        scope.locals = &frame->table;
         scope.serial = scope_new_serial();
-        uncaught = std::uncaught_exceptions();
+        scope.slots = frame->slots.data();
+        scope.unsettled = 1;
     }
     ~CallScope() {
         if (entered) {
             depth--;
             sc = caller;
-            if (std::uncaught_exceptions() == uncaught) {
-                orv_cur_line = caller_line;
-                cur_file = caller_file;
+        }
+        VarTable *t = &frame->table;
+        if (scope.unsettled || proc->is_external) {
+            // Other names too (or a table that others may have added to): every chain.
+            for (int i = 0; i < VT_CHAINS; i++) {
+                VarEntry *e = t->chains[i];
+                t->chains[i] = nullptr;
+                while (e) {
+                    VarEntry *next = e->next;
+                    entry_release(e);
+                    e = next;
+                }
+            }
+        } else {
+            // Only the parameters: their chains hold nothing else.
+            Node *par = proc->params;
+            for (VarEntry *e : frame->slots) {
+                t->chains[param_chain(par)] = nullptr;
+                entry_release(e);
+                par = par->next;
             }
         }
-        vt_free_paths(scope.locals);
-        vt_free(scope.locals);
+        frame->slots.clear();
+        frame_top--;
         vfree(&scope.result);
     }
     CallScope(const CallScope &) = delete;
     CallScope &operator=(const CallScope &) = delete;
 };
+
+// ---- binding -------------------------------------------------------------------
 
 static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; }
 
@@ -98,7 +173,7 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
         orv_fail("Type mismatch in argument %d for %s (number/string)", argn, p->name);
 }
 
-static void bind_array(VarTable *t, Node *par, Node *arg, int argn, Proc *p) {
+static void bind_array(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     const char *arg_name = nullptr;
     VarEntry *src = nullptr;
     RefPath *path = nullptr;
@@ -118,7 +193,7 @@ static void bind_array(VarTable *t, Node *par, Node *arg, int argn, Proc *p) {
         ref_free(path);
         orv_fail("Array type mismatch in argument %d for %s", argn, p->name);
     }
-    VarEntry *e = tadd(t, par->text);
+    VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     e->is_array = 1;
     e->owns_array = 0;
     if (path) {
@@ -139,20 +214,20 @@ static bool by_reference(Node *arg) {
     }
 }
 
-static void bind_reference(VarTable *t, Node *par, Node *arg, int argn, Proc *p) {
+static void bind_reference(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     LocBuf lb;
     Value *target = loc_node(arg, &lb, false);
     check_bound(target, par, argn, p);
-    VarEntry *e = tadd(t, par->text);
+    VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     e->path = ref_from_loc(&lb);
     if (!e->path) e->alias = lb.root_val;
 }
 
-static void bind_value(VarTable *t, Node *par, Node *arg, int argn, Proc *p) {
+static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     TempValue v;
     eval(&v.v, arg);
     check_bound(&v.v, par, argn, p);
-    VarEntry *e = tadd(t, par->text);
+    VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     vfree(&e->value);
     e->value = v.v;
     v.v = vnum(0);
@@ -160,7 +235,9 @@ static void bind_value(VarTable *t, Node *par, Node *arg, int argn, Proc *p) {
 
 void orv_call_user(Value *out, Proc *p, Node *args) {
     *out = vnum(0);
-    CallScope cs;
+    int nparams = 0;
+    for (Node *q = p->params; q; q = q->next) nparams++;
+    CallScope cs(p, nparams);
     Scope *ns = &cs.scope;
     ns->outer = p->is_external ? nullptr : &globals;
     ns->proc = p;
@@ -170,34 +247,37 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     Node *par = p->params, *arg = args;
     int argn = 1;
     for (; par && arg; par = par->next, arg = arg->next, argn++) {
-        if (par->flag & 1) bind_array(ns->locals, par, arg, argn, p);
-        else if (!p->is_function && by_reference(arg)) bind_reference(ns->locals, par, arg, argn, p);
-        else bind_value(ns->locals, par, arg, argn, p);
+        if (par->flag & 1) bind_array(&cs, par, arg, argn, p);
+        else if (!p->is_function && by_reference(arg)) bind_reference(&cs, par, arg, argn, p);
+        else bind_value(&cs, par, arg, argn, p);
     }
     if (arg) orv_fail("Wrong number of arguments for %s", p->name);
     for (Node *q = par; q; q = q->next)
         if (!q->c) orv_fail("Wrong number of arguments for %s", p->name);
     // 4. The recursion limit and the frame.
     if (depth + 1 > CALL_DEPTH_MAX) orv_fail("Recursion too deep (over %d calls)", (int)CALL_DEPTH_MAX);
+    int caller_line = orv_cur_line;
+    const char *caller_file = cur_file;
     cs.caller = sc;
-    cs.caller_line = orv_cur_line;
-    cs.caller_file = cur_file;
     depth++;
     cs.entered = true;
-    dbg_fr[depth] = CallFrame{p, orv_cur_line, cur_file};
+    dbg_fr[depth] = CallFrame{p, caller_line, caller_file};
     // 5. The new scope.
     sc = ns;
-    // 6. Defaults, in the new scope.
+    // 6. Defaults, in the new scope. A new entry changes what names mean
+    // there, so the name caches start again (var_epoch).
     for (; par; par = par->next) {
         TempValue v;
         eval(&v.v, par->c);
         if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != is_text_name(par->text))
             orv_fail("Default value of %s in %s has the wrong type (number/string)", par->text, p->name);
-        VarEntry *e = var_add(ns->locals, par->text);
+        var_epoch++;
+        VarEntry *e = slot_add(ns, cs.frame, par);
         vfree(&e->value);
         e->value = v.v;
         v.v = vnum(0);
     }
+    ns->unsettled = 0;   // the local table holds exactly the parameters
     // 7. The body.
     if (p->is_def) {
         TempValue r;
@@ -212,7 +292,10 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
         if (rc == DONE_EXIT_DO) orv_fail("EXIT DO outside a DO loop");
         if (rc == DONE_EXIT_FOR) orv_fail("EXIT FOR outside a FOR loop");
     }
-    // 8. The result goes to the caller; the holder releases the rest.
+    // 8. The result goes to the caller; the holder releases the rest. An
+    // error leaves the line and file of the error for its handler instead.
+    orv_cur_line = caller_line;
+    cur_file = caller_file;
     *out = ns->result;
     ns->result = vnum(0);
 }

@@ -17,6 +17,9 @@ uint64_t scope_new_serial() { return serial_next++; }
 
 VarEntry *var_add(VarTable *t, const char *name) {
     var_epoch++;
+    // Any table but the main program's is the current scope's own: it now
+    // holds a name beside the parameters.
+    if (t != &globals) sc->unsettled = 1;
     return tadd(t, name);
 }
 
@@ -51,20 +54,45 @@ VarEntry *var_for_write(const char *name) {
 // ---- caches in name nodes ----
 
 // Node.slot marks a node whose ref holds this cache (the tree is never freed,
-// so neither is the cache).
+// so neither is the cache). A cache is one of three kinds, each with the
+// condition under which the lookup would find the same entry again:
+// - NC_PARAM: parameter number k of proc. Nothing can hide a parameter (LOCAL,
+//   SHARED, DIM and creation all look the name up first, and parameter names
+//   differ), so any activation of proc that has bound k + 1 parameters finds
+//   its own entry k.
+// - NC_GLOBAL: an entry of the main program's table, found from the main
+//   program or from a settled activation of an internal proc (its local table
+//   holds exactly the parameters, none of them the name). Valid while no table
+//   gained an entry (var_epoch) and the current activation is settled too.
+// - NC_SERIAL: anything else, for the one activation it was found in.
 enum { SLOT_VAR_CACHE = 0x56415243 };
+enum { NC_SERIAL = 0, NC_PARAM = 1, NC_GLOBAL = 2 };
 struct NameCache {
     VarEntry *e;
     const char *name;    // a node copied with its cache and given another name must not use it
     uint64_t serial;
     uint64_t epoch;
+    Proc *proc;          // NC_PARAM, NC_GLOBAL: the procedure (nullptr for the main program)
+    int kind;
+    int k;               // NC_PARAM: the parameter's position
 };
 
 static inline VarEntry *cached(Node *n) {
     if (n->slot != SLOT_VAR_CACHE) return nullptr;
     NameCache *c = (NameCache *)n->ref;
-    if (c->serial != sc->serial || c->epoch != var_epoch || c->name != n->text) return nullptr;
-    return c->e;
+    if (c->name != n->text) return nullptr;
+    Scope *s = sc;
+    switch (c->kind) {
+    case NC_PARAM:
+        if (s->proc == c->proc && c->k < s->nslots) return s->slots[c->k];
+        return nullptr;
+    case NC_GLOBAL:
+        if (s->proc == c->proc && !s->unsettled && c->epoch == var_epoch) return c->e;
+        return nullptr;
+    default:
+        if (c->serial == s->serial && c->epoch == var_epoch) return c->e;
+        return nullptr;
+    }
 }
 
 static void remember(Node *n, VarEntry *e) {
@@ -76,10 +104,24 @@ static void remember(Node *n, VarEntry *e) {
         n->ref = c;
         n->slot = SLOT_VAR_CACHE;
     }
+    Scope *s = sc;
     c->e = e;
     c->name = n->text;
-    c->serial = sc->serial;
+    c->serial = s->serial;
     c->epoch = var_epoch;
+    c->proc = s->proc;
+    c->kind = NC_SERIAL;
+    c->k = 0;
+    for (int k = 0; k < s->nslots; k++)
+        if (s->slots[k] == e) {
+            c->kind = NC_PARAM;
+            c->k = k;
+            return;
+        }
+    // The main program's own table, or a settled internal activation whose
+    // local table (parameters only, and e is none of them) does not have it.
+    if (s->locals == &globals || (s->outer == &globals && !s->unsettled && !tfind(s->locals, n->text)))
+        c->kind = NC_GLOBAL;
 }
 
 VarEntry *var_node_read(Node *n) {
