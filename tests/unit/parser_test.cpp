@@ -316,7 +316,7 @@ TEST(Parser, SyntaxMessages) {
         {"OPTION EXPLICIT", "1: Unknown option: EXPLICIT"},
         {"USE 5", "1: Expected a module name after USE: GUI, GAME, GPIO or \"file.bas\""},
         {"USE FOO", "1: Unknown module FOO (available: GUI, GAME, GPIO or \"file.bas\")"},
-        {"x = 1\nUSE \"lib.bas\"", "2: Module files are not supported yet"},
+        {"x = 1\nUSE \"lib.bas\" AS 5", "2: Expected a short name after AS"},
         {"MODULE m", "1: This file is a MODULE (library) - load it from a program with USE \"file.bas\""},
         {"OPEN \"f\" FOR READ AS 1", "1: Expected INPUT, OUTPUT, APPEND or RANDOM after FOR"},
         {"OPEN \"f\" AS 1", "1: Expected FOR, found: AS"},
