@@ -34,7 +34,18 @@ size_t stack_usable = 0;
 
 // ---- memory ----------------------------------------------------------------------
 
+#ifdef ORV_FUZZ
+// Fuzz builds only (build-fuzz, -DORV_FUZZ): the budget hooks a harness sets.
+// The shipped builds have none of this, so they pay nothing for it.
+void (*orv_fuzz_tick)() = nullptr;
+void (*orv_fuzz_oom)() = nullptr;
+size_t orv_fuzz_alloc_max = 0;
+#endif
+
 void orv_out_of_memory() {
+#ifdef ORV_FUZZ
+    if (orv_fuzz_oom) orv_fuzz_oom();   // throws: the harness ends this input instead of the process
+#endif
     // Straight to the stream and out: no destructors, no atexit handlers, no
     // TRY - any of them could need memory that is not there.
     static const char msg[] = "Out of memory\n";
@@ -47,12 +58,18 @@ void orv_out_of_memory() {
 static const bool new_handler_set = (std::set_new_handler(orv_out_of_memory), true);
 
 void *orv_xmalloc(size_t size) {
+#ifdef ORV_FUZZ
+    if (orv_fuzz_alloc_max && size > orv_fuzz_alloc_max) orv_out_of_memory();
+#endif
     void *p = malloc(size ? size : 1);
     if (!p) orv_out_of_memory();
     return p;
 }
 
 void *orv_xrealloc(void *block, size_t size) {
+#ifdef ORV_FUZZ
+    if (orv_fuzz_alloc_max && size > orv_fuzz_alloc_max) orv_out_of_memory();
+#endif
     void *p = realloc(block, size ? size : 1);
     if (!p) orv_out_of_memory();
     return p;
@@ -603,6 +620,9 @@ uintptr_t orv_stack_here() {
 }
 
 void stack_check() {
+#ifdef ORV_FUZZ
+    if (orv_fuzz_tick) orv_fuzz_tick();   // may throw: every caller already copes with an error here
+#endif
     if (!stack_base) return;
     uintptr_t here = (uintptr_t)__builtin_frame_address(0);
     uintptr_t dist = here < stack_base ? stack_base - here : here - stack_base;

@@ -140,3 +140,14 @@ void stack_check();
 void stack_rearm();                           // restores the guard after a handled stack error
                                               // (call it where a TRY or the top level takes over an error)
 uintptr_t orv_stack_here();                   // a frame address at the caller (for stack_base; immune to ASan fake stacks)
+
+#ifdef ORV_FUZZ
+// Fuzz builds only (never in a shipped binary): orv_fuzz_tick runs at every
+// stack_check, that is every block and every expression, so a harness can end
+// a run after a budget of steps or memory by throwing its own exception type;
+// orv_fuzz_oom replaces the exit of orv_out_of_memory the same way; a single
+// allocation above orv_fuzz_alloc_max (0: no limit) counts as exhausted memory.
+extern void (*orv_fuzz_tick)();
+extern void (*orv_fuzz_oom)();
+extern size_t orv_fuzz_alloc_max;
+#endif
