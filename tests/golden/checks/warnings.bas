@@ -11,6 +11,10 @@ IF z THEN
   LOCAL w
 END IF
 CALL Work            ' expect:  2
+' A DIM anywhere in the program, even later in the source, declares the array.
+b(1) = 5
+PRINT b(1)           ' expect:  5
+DIM b(3)
 SUB Work
   LOCAL inner
   inner = 2
