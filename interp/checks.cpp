@@ -10,6 +10,7 @@
 #include "btab.h"
 #include "driver.h"
 #include "errors.h"
+#include "eval.h"
 #include "modules.h"
 #include "parser.h"
 #include <cstdio>
@@ -108,6 +109,7 @@ static void mark_target(Node *t) {
 
 // 0 unknown, 1 number, 2 string.
 static int static_type(Node *n) {
+    stack_guard();   // every walk here recurses with the depth of the tree
     switch (n->kind) {
     case N_NUM: case N_NOT: case N_AND: case N_OR: case N_NEG: return 1;
     case N_STR: case N_SUBSTR: return 2;
@@ -370,6 +372,7 @@ static void check_node(Node *n) {
 
 // Generic walk: the node, then its chains a, b, c, d.
 static void walk_one(Node *n, int pass) {
+    stack_guard();
     for (; n; n = n->next) {
         at(n);
         if (pass == 0) record_written(n);
@@ -407,6 +410,7 @@ static void walk_all(int pass) {
 }
 
 static void check_exits(Node *n, bool in_for, bool in_do, bool in_proc) {
+    stack_guard();
     for (; n; n = n->next) {
         at(n);
         if (n->kind == N_EXIT) {
@@ -433,6 +437,7 @@ static void check_exits(Node *n, bool in_for, bool in_do, bool in_proc) {
 }
 
 static void warn_locals(Node *n) {
+    stack_guard();
     for (; n; n = n->next) {
         if (n->kind == N_LOCAL)
             fprintf(stderr, "%s, line %d: warning: LOCAL outside a SUB or FUNCTION has no effect - these are ordinary variables of the program\n",

@@ -341,6 +341,12 @@ void unexpected_text() {
     syntax_error("Unexpected text: %s", tok_desc());
 }
 
+void parse_stack_check() {
+    orv_cur_line = cur_line();
+    cur_file = parse_file;
+    stack_check();
+}
+
 void need_line_end() {
     const Token &t = toks[tp];
     if (t.kind == T_EOL || t.kind == T_END || op_eq(t, ":")) return;

@@ -45,6 +45,9 @@ int at_line_end_at(int i);
 void end_of_stmt();                     // consumes a line end or ":"; leaves T_END; else "Unexpected text"
 void need_line_end();                   // the same test without consuming
 [[noreturn]] void unexpected_text();    // "Unexpected text: %s" with its teaching variants
+// stack_check for the parsers: a too deep nesting is reported at the current
+// token's line and file (not at a line left from lexing). Raises.
+void parse_stack_check();
 
 // Front-end errors: set orv_cur_line (current token, or the given line) and
 // cur_file (parse_file), then raise through perr. Never return.

@@ -63,7 +63,7 @@ static Node *parse_unary();
 static Node *parse_power();
 
 Node *parse_expr() {
-    stack_check();
+    parse_stack_check();
     Node *left = parse_and();
     while (is_kw_at(tp, "OR")) {
         Node *n = bin(N_OR, 0, left);
@@ -85,7 +85,7 @@ static Node *parse_and() {
 
 static Node *parse_not() {
     if (is_kw_at(tp, "NOT")) {
-        stack_check();
+        parse_stack_check();
         Node *n = bin(N_NOT, 0, nullptr);
         n->a = parse_not();
         return n;
@@ -128,7 +128,7 @@ static Node *parse_mul() {
 
 static Node *parse_unary() {
     if (is_op_at(tp, "-")) {
-        stack_check();
+        parse_stack_check();
         Node *n = bin(N_NEG, 0, nullptr);
         n->a = parse_unary();   // takes the powers too: -2 ^ 2 is -(2 ^ 2)
         return n;
@@ -309,7 +309,7 @@ Node *parse_lvalue() {
 // ---- array literals -----------------------------------------------------------------------
 
 static Node *arr_lit_body(const char *name) {
-    stack_check();
+    parse_stack_check();
     Node *lit = nn(N_ARRAY_LIT);
     tok_advance();   // "{"
     skip_nl();

@@ -150,10 +150,13 @@ static Node *name_statement() {
     return s;
 }
 
+// The node joins the call checks only once it has its name or its computed
+// form, so a CALL that fails before that leaves no nameless call behind.
 static Node *parse_call() {
-    Node *n = call_node(nn(N_CALLSTMT));
+    Node *n = nn(N_CALLSTMT);
     tok_advance();   // CALL
     if (cur().kind == T_STR || (cur_word() && !is_reserved(cur().text) && ends_dollar(cur().text))) {
+        call_node(n);
         n->flag = 1;
         n->b = parse_expr();
         Chain c;
@@ -163,6 +166,7 @@ static Node *parse_call() {
     }
     if (!plain_word()) syntax_error("Expected a procedure name after CALL");
     n->text = strchr(cur().text, '.') ? cur().text : mname(cur().text);
+    call_node(n);
     tok_advance();
     if (accept_op("(") && !accept_op(")")) {
         n->a = expr_list();
@@ -1226,8 +1230,9 @@ static Node *chk_guard(Node *(*step)()) {
         return step();
     } catch (OrvError &) {
         // 2. Record the error; a fatal one ends check mode at once.
+        stack_rearm();   // a too deep statement was taken over here: guard the rest again
         in_proc = saved_in_proc;
-        plocals.resize(saved_locals);
+        if (plocals.size() > saved_locals) plocals.resize(saved_locals);   // a failed procedure may have emptied it
         chk_record();   // raises itself once the error limit is reached
         if (parse_fatal) throw;
     }
@@ -1271,6 +1276,7 @@ static Node *chk_guard(Node *(*step)()) {
         if (done) break;
     }
     in_proc = saved;
+    if (plocals.size() > saved_locals) plocals.resize(saved_locals);   // the LOCALs of a failed SUB's body end with it
     return nullptr;
 }
 
@@ -1281,7 +1287,7 @@ static Node *guarded(Node *(*step)()) {
 }
 
 Node *parse_block(const char *const *closers) {
-    stack_check();
+    parse_stack_check();
     Chain block;
     for (;;) {
         skip_nl();

@@ -1,5 +1,5 @@
 ' Check mode crashed (null name in strcmp, segmentation fault) after a SUB without a name whose body has a LOCAL: the recovery grew the locals list with null entries.
-' skip: open fault in the front end (parse_stmt.cpp chk_guard: plocals.resize(saved_locals) after ~ProcLocals cleared the list) - front-end developer
+' The guard now only cuts the locals list back, never grows it.
 ' flags: -check
 
 SUB
