@@ -532,6 +532,107 @@ Value *elem_ptr(const char *name, Node *indices) {
     return elem_step(&lb, a, name, indices);
 }
 
+// ---- the same without a path, for reading and for assignment ----
+// Reads and plain assignments use a location at once, so they need no path:
+// these find the same location with the same checks in the same order, and
+// record nothing.
+
+// Element of an array that a variable entry owns or borrows directly (REDIM
+// and the list operations change that block in place, so it stays the
+// array's block while the indices are evaluated, as the stable root of
+// elem_step does).
+static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
+    int32_t idx[ARR_MAX_DIMS];
+    int n = 0;
+    bool changed = false;   // an index that might have changed the array (a call)
+    for (Node *x = indices; x; x = x->next) {
+        if (!(x->kind == N_NUM || (x->kind == N_NAME && x->ref_kind == RK_VAR)) && !simple_expr(x, 6))
+            changed = true;
+        double dv = orv_eval_num(x);
+        if (n >= a->ndims) orv_fail("Too many indices for array %s", name);
+        long long i = round_ll(dv);
+        long long lo = a->lower[n], hi = (long long)a->lower[n] + a->size[n] - 1;
+        if (i < lo || i > hi) range_fail(i, name, a, n);
+        idx[n++] = (int32_t)i;
+    }
+    if (n < a->ndims) orv_fail("Too few indices for array %s", name);
+    if (changed) {
+        if (a->count == 0) orv_fail("The list %s is empty - APPEND adds to it", name);
+        return elem_at(a, name, idx, n);   // checked again against the array as it is now
+    }
+    if (n == 1) return &a->items[idx[0] - a->lower[0]];
+    size_t off = 0;
+    for (int d = 0; d < n; d++) off = off * (size_t)a->size[d] + (size_t)((long long)idx[d] - a->lower[d]);
+    return &a->items[off];
+}
+
+// The element an N_CALL of an array names (loc_node's N_CALL case).
+static Value *call_elem(Node *n) {
+    if (name_class(n) != RK_VAR) orv_fail("Cannot assign to function %s", n->text);
+    VarEntry *e = var_node_find(n);
+    if (!e) var_external_check(n->text);
+    if (!e || !e->is_array) orv_fail("Unknown function or array %s (arrays are declared with DIM)", n->text);
+    if (e->path) {   // a record's array field, borrowed: found again along its path
+        LocBuf lb;
+        ArrayBlock *a = entry_block(&lb, e, n->text);
+        if (a->count == 0) orv_fail("The list %s is empty - APPEND adds to it", n->text);
+        return elem_step(&lb, a, n->text, n->a);
+    }
+    ArrayBlock *a = e->array;
+    if (a->count == 0) orv_fail("The list %s is empty - APPEND adds to it", n->text);
+    return elem_direct(a, n->text, n->a);
+}
+
+Value *elem_node_ptr(Node *call) {
+    // elem_ptr with the node's cache: the same lookup (no creation) and checks.
+    VarEntry *e = var_node_find(call);
+    if (!e) var_external_check(call->text);
+    if (!e || !e->is_array) orv_fail("Unknown function or array %s (arrays are declared with DIM)", call->text);
+    if (e->path) return elem_ptr(call->text, call->a);
+    ArrayBlock *a = e->array;
+    if (a->count == 0) orv_fail("The list %s is empty - APPEND adds to it", call->text);
+    return elem_direct(a, call->text, call->a);
+}
+
+// Whether direct_loc can find a field node: a field without an index, of a
+// variable, an element or such a field.
+static bool field_direct(const Node *n) {
+    if (n->flag & 1) return false;
+    const Node *b = n->a;
+    return b->kind == N_NAME || b->kind == N_CALL || (b->kind == N_FIELD && field_direct(b));
+}
+
+// loc_node for what field_direct accepts, and for names and elements.
+static Value *direct_loc(Node *n) {
+    switch (n->kind) {
+    case N_NAME: {
+        if (name_class(n) != RK_VAR) orv_fail("Cannot assign to procedure name %s", n->text);
+        VarEntry *e = var_node_read(n);
+        if (e->is_array) orv_fail("%s is an array - give an index", n->text);
+        return var_value(e);
+    }
+    case N_CALL: return call_elem(n);
+    default: {
+        Value *base = direct_loc(n->a);
+        if (base->kind != V_REC || !base->ref) {
+            const char *bn = node_name(n->a);
+            orv_fail("%s is not a structure (declare it with DIM %s AS type)", bn, bn);
+        }
+        RecordBlock *r = (RecordBlock *)base->ref;
+        int pos;
+        if (n->ref == r->type && n->ref_kind > 0) {
+            pos = n->ref_kind - 1;
+        } else {
+            pos = field_index(r->type, n->text);
+            if (pos < 0) orv_fail("TYPE %s has no field %s", r->type->name, n->text);
+            n->ref = r->type;
+            n->ref_kind = pos + 1;
+        }
+        return &r->fields[pos];
+    }
+    }
+}
+
 Value *field_slot(Node *field_node) {
     LocBuf lb;
     Value *base = loc_node(field_node->a, &lb, true);
@@ -544,8 +645,13 @@ Value *field_slot(Node *field_node) {
 }
 
 Value *field_ptr(Node *field_node) {
-    LocBuf lb;
-    Value *v = loc_node(field_node, &lb, true);
+    Value *v;
+    if (field_direct(field_node)) {
+        v = direct_loc(field_node);
+    } else {
+        LocBuf lb;
+        v = loc_node(field_node, &lb, true);
+    }
     if (!(field_node->flag & 1) && v->kind == V_ARR)
         orv_fail("Field %s is an array - give an index", field_node->text);
     return v;
@@ -558,8 +664,14 @@ Value *lvalue_ptr(Node *target) {
         if (e->is_array) orv_fail("%s is an array - give an index", target->text);
         return var_value(e);
     }
-    LocBuf lb;
-    Value *v = loc_node(target, &lb, false);
+    if (target->kind == N_CALL) return call_elem(target);
+    Value *v;
+    if (target->kind == N_FIELD && field_direct(target)) {
+        v = direct_loc(target);
+    } else {
+        LocBuf lb;
+        v = loc_node(target, &lb, false);
+    }
     if (target->kind == N_FIELD && !(target->flag & 1) && v->kind == V_ARR)
         orv_fail("Field %s is an array - give an index", target->text);
     return v;

@@ -122,36 +122,30 @@ static double arith(int op, double x, double y) {
     }
 }
 
-static void eval_bin(Value *out, Node *n) {
-    TempValue l, r;
-    eval(&l.v, n->a);
-    eval(&r.v, n->b);
-    int op = n->op;
-    if (l.v.kind == V_NUM && r.v.kind == V_NUM) {   // the hot case
-        if (op >= OP_EQ && op <= OP_GE) {
-            double x = l.v.num, y = r.v.num;
-            *out = vnum(compare_op(op, x < y ? -1 : (x > y ? 1 : 0)));
-            return;
-        }
-        if (op == OP_CAT) orv_fail("Operator & joins only strings (convert numbers with STR$)");
-        *out = vnum(arith(op, l.v.num, r.v.num));
-        return;
-    }
-    if (l.v.kind == V_REC || r.v.kind == V_REC || l.v.kind == V_ARR || r.v.kind == V_ARR)
+// An operator on two numbers (the comparisons give 1 or 0).
+static inline double num_op(int op, double x, double y) {
+    if (op >= OP_EQ && op <= OP_GE) return compare_op(op, x < y ? -1 : (x > y ? 1 : 0));
+    if (op == OP_CAT) orv_fail("Operator & joins only strings (convert numbers with STR$)");
+    return arith(op, x, y);
+}
+
+// An operator on two evaluated operands of which at least one is not a number.
+static void bin_values(Value *out, int op, Value *l, Value *r) {
+    if (l->kind == V_REC || r->kind == V_REC || l->kind == V_ARR || r->kind == V_ARR)
         orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
     if (op >= OP_EQ && op <= OP_GE) {
-        *out = vnum(compare_op(op, compare_values(&l.v, &r.v)));
+        *out = vnum(compare_op(op, compare_values(l, r)));
         return;
     }
-    bool both_text = l.v.kind == V_STR && r.v.kind == V_STR;
+    bool both_text = l->kind == V_STR && r->kind == V_STR;
     switch (op) {
     case OP_ADD:
         if (!both_text) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
-        join_texts(out, &l.v, &r.v);
+        join_texts(out, l, r);
         return;
     case OP_CAT:
         if (!both_text) orv_fail("Operator & joins only strings (convert numbers with STR$)");
-        join_texts(out, &l.v, &r.v);
+        join_texts(out, l, r);
         return;
     default: orv_fail("Arithmetic on a string");
     }
@@ -209,7 +203,7 @@ static void eval_call(Value *out, Node *n) {
         orv_call_user(out, p, n->a);
         return;
     }
-    value_copy(out, elem_ptr(n->text, n->a));
+    value_copy(out, elem_node_ptr(n));
 }
 
 // MORE #n and END #n: the channel layer's test; errors there carry the file area.
@@ -220,73 +214,165 @@ static double channel_more(Node *chan) {
     return r;
 }
 
-void eval(Value *out, Node *n) {
-    stack_check();
+// The evaluator proper. Numbers stay in doubles: eval_num_or gives a number
+// in *x and only builds a Value for anything else, so arithmetic, comparisons
+// and numeric variables never touch a Value record on the way.
+
+// A literal, or a numeric variable whose entry the node's cache holds: the
+// number without a call (these cannot raise and go no deeper).
+static inline bool leaf_num(Node *n, double *x) {
+    if (n->kind == N_NUM) {
+        *x = n->num;
+        return true;
+    }
+    if (n->kind != N_NAME || n->ref_kind != RK_VAR) return false;
+    VarEntry *e = var_node_cached(n);
+    if (!e || e->is_array || e->path) return false;
+    const Value *v = e->alias ? e->alias : &e->value;
+    if (v->kind != V_NUM) return false;
+    *x = v->num;
+    return true;
+}
+
+static inline bool operand(Node *n, double *x, Value *out) { return leaf_num(n, x) || eval_num_or(n, x, out); }
+
+// The result of bin_values as eval_num_or gives it.
+static bool bin_result(double *x, const Value *out) {
+    if (out->kind != V_NUM) return false;
+    *x = out->num;
+    return true;
+}
+
+// N_BIN whose left operand gave the value in *out (not a number).
+[[gnu::noinline]] static bool bin_left_value(Node *n, double *x, Value *out) {
+    TempValue l, r;
+    l.v = *out;
+    *out = vnum(0);
+    double b;
+    if (operand(n->b, &b, &r.v)) r.v = vnum(b);
+    bin_values(out, n->op, &l.v, &r.v);
+    return bin_result(x, out);
+}
+
+// N_BIN with the left operand a and the right one's value in *out (not a number).
+[[gnu::noinline]] static bool bin_right_value(Node *n, double a, double *x, Value *out) {
+    TempValue l, r;
+    l.v = vnum(a);
+    r.v = *out;
+    *out = vnum(0);
+    bin_values(out, n->op, &l.v, &r.v);
+    return bin_result(x, out);
+}
+
+bool eval_num_or(Node *n, double *x, Value *out) {
+    stack_guard();
     switch (n->kind) {
-    case N_NUM: *out = vnum(n->num); return;
+    case N_NUM: *x = n->num; return true;
+    case N_NAME:
+        if (n->ref_kind == RK_VAR) {
+            VarEntry *e = var_node_cached(n);
+            if (!e) e = var_node_read(n);
+            if (e->is_array) orv_fail("%s is an array - give an index", n->text);
+            const Value *v = var_value(e);
+            if (v->kind == V_NUM) {
+                *x = v->num;
+                return true;
+            }
+            value_copy(out, v);
+            return false;
+        }
+        eval_name(out, n);
+        break;
+    case N_BIN: {
+        // Left operand, then right one, then the kinds: the order errors come in.
+        // A value that is not a number waits in *out for the general part.
+        double a, b;
+        if (!operand(n->a, &a, out)) return bin_left_value(n, x, out);
+        if (!operand(n->b, &b, out)) return bin_right_value(n, a, x, out);
+        *x = num_op(n->op, a, b);
+        return true;
+    }
+    case N_NEG: *x = -orv_eval_num(n->a); return true;
+    case N_NOT: {
+        double a;
+        TempValue v;
+        if (!eval_num_or(n->a, &a, &v.v)) not_logical();
+        *x = a == 0 ? 1 : 0;
+        return true;
+    }
+    case N_AND:
+    case N_OR: {
+        double a;
+        TempValue v;
+        if (!eval_num_or(n->a, &a, &v.v)) not_logical();
+        bool left = a != 0;
+        if (n->kind == N_AND) *x = left ? cond_true(n->b) : 0;
+        else *x = left ? 1 : cond_true(n->b);
+        return true;
+    }
+    case N_CALL:
+        if (n->ref_kind == RK_VAR) {
+            const Value *v = elem_node_ptr(n);
+            if (v->kind == V_NUM) {
+                *x = v->num;
+                return true;
+            }
+            value_copy(out, v);
+            return false;
+        }
+        eval_call(out, n);
+        break;
+    case N_FIELD: {
+        const Value *v = field_ptr(n);
+        if (v->kind == V_NUM) {
+            *x = v->num;
+            return true;
+        }
+        value_copy(out, v);
+        return false;
+    }
     case N_STR:
         *out = vnum(0);
         out->kind = V_STR;
         out->str = (n->text && n->text[0]) ? orv_xstrdup(n->text) : nullptr;
-        return;
-    case N_NAME: eval_name(out, n); return;
-    case N_CALL: eval_call(out, n); return;
-    case N_BIN: eval_bin(out, n); return;
-    case N_NEG: *out = vnum(-orv_eval_num(n->a)); return;
-    case N_NOT: {
-        TempValue v;
-        eval(&v.v, n->a);
-        if (v.v.kind != V_NUM) not_logical();
-        *out = vnum(v.v.num == 0 ? 1 : 0);
-        return;
-    }
-    case N_AND:
-    case N_OR: {
-        TempValue v;
-        eval(&v.v, n->a);
-        if (v.v.kind != V_NUM) not_logical();
-        bool left = v.v.num != 0;
-        if (n->kind == N_AND) *out = vnum(left ? cond_true(n->b) : 0);
-        else *out = vnum(left ? 1 : cond_true(n->b));
-        return;
-    }
-    case N_SUBSTR: eval_substr(out, n); return;
-    case N_FIELD: value_copy(out, field_ptr(n)); return;
-    case N_MORE: *out = vnum(channel_more(n->a) ? 1 : 0); return;
-    case N_EOF: *out = vnum(channel_more(n->a) ? 0 : 1); return;
+        return false;
+    case N_SUBSTR: eval_substr(out, n); return false;
+    case N_MORE: *x = channel_more(n->a) ? 1 : 0; return true;
+    case N_EOF: *x = channel_more(n->a) ? 0 : 1; return true;
     default: orv_fail("Internal error: unknown expression node");
     }
+    // A name or call gave its value in *out.
+    if (out->kind == V_NUM && !out->str && !out->ref) {
+        *x = out->num;
+        return true;
+    }
+    return false;
+}
+
+void eval(Value *out, Node *n) {
+    double x;
+    if (eval_num_or(n, &x, out)) *out = vnum(x);
 }
 
 void orv_eval_val(Value *out, Node *n) { eval(out, n); }
 
 double orv_eval_num(Node *n) {
-    // Fast paths: a literal and a numeric variable need no temporary.
-    if (n->kind == N_NUM) return n->num;
-    if (n->kind == N_NAME && n->ref_kind == RK_VAR) {
-        stack_check();
-        VarEntry *e = var_node_read(n);
-        if (!e->is_array) {
-            Value *v = var_value(e);
-            if (v->kind == V_NUM) return v->num;
-        }
-    }
+    double x;
     TempValue v;
-    eval(&v.v, n);
-    if (v.v.kind != V_NUM) not_a_number(&v.v);   // the holder releases the value
-    return v.v.num;
+    if (operand(n, &x, &v.v)) return x;
+    not_a_number(&v.v);   // the holder releases the value
 }
 
 int cond_true(Node *n) {
+    double x;
     TempValue v;
-    eval(&v.v, n);
-    if (v.v.kind != V_NUM) not_logical();
-    return v.v.num != 0;
+    if (!operand(n, &x, &v.v)) not_logical();
+    return x != 0;
 }
 
 int orv_num_arg(Node *n, const char *fname, const char *what) {
+    double x;
     TempValue v;
-    eval(&v.v, n);
-    if (v.v.kind != V_NUM) orv_fail("%s: %s must be a number", fname, what);
-    return orv_to_int(v.v.num);
+    if (!eval_num_or(n, &x, &v.v)) orv_fail("%s: %s must be a number", fname, what);
+    return orv_to_int(x);
 }

@@ -8,6 +8,10 @@ struct RefPath;
 
 // ---- Evaluation (eval.cpp) ----
 void eval(Value *out, Node *n);                 // calls stack_check on entry; *out is not looked at
+// Evaluates n: a number is stored in *x and the result is true (*out is then
+// not looked at, or holds that number); any other value goes to *out, owned by
+// the caller, and the result is false. The same checks and errors as eval.
+bool eval_num_or(Node *n, double *x, Value *out);
 void orv_eval_val(Value *out, Node *n);         // the same, for modules
 double orv_eval_num(Node *n);                   // requires a number
 int cond_true(Node *n);                         // 0 or 1; a string is an error
@@ -18,6 +22,20 @@ int compare_values(const Value *a, const Value *b);
 void value_copy(Value *out, const Value *v);
 // Rounds half up into 64 bits, saturating; NaN gives 0. Never raises.
 long long round_ll(double x);
+
+// stack_check at the cost of one comparison while the stack is not near its
+// limit (the full check raises the error). Fuzz builds always take the full
+// check, which also counts their steps.
+inline void stack_guard() {
+#ifdef ORV_FUZZ
+    stack_check();
+#else
+    if (!stack_base) return;
+    uintptr_t here = (uintptr_t)__builtin_frame_address(0);
+    uintptr_t dist = here < stack_base ? stack_base - here : here - stack_base;
+    if (dist > stack_usable) stack_check();
+#endif
+}
 
 // A temporary value, released however the function that holds it is left.
 struct TempValue {
@@ -35,6 +53,7 @@ struct TempValue {
 // (a REDIM, a list operation, an assignment to the record): use them at once.
 Value *lvalue_ptr(Node *target);                // location to write
 Value *elem_ptr(const char *name, Node *indices);
+Value *elem_node_ptr(Node *call);               // the element an N_CALL of an array names (for reading)
 Value *field_slot(Node *field_node);            // the field itself (an array field as kind 3)
 Value *field_ptr(Node *field_node);             // with the optional index applied
 ArrayBlock *orv_array_arg(Node *arg);           // nullptr when arg names no array
@@ -71,11 +90,41 @@ VarEntry *var_node_read(Node *n);
 VarEntry *var_node_write(Node *n);
 // An entry in the local table or the outer one, or nullptr; no creation, no check.
 VarEntry *var_find(const char *name);
+// The same through the cache of a name node (an array name of N_CALL).
+VarEntry *var_node_find(Node *n);
 // Raises the "belongs to the main program" error when the current scope is
 // an EXTERNAL procedure and the main program has the name.
 void var_external_check(const char *name);
 // Adds an entry to a live table (tadd) and invalidates the name caches.
 VarEntry *var_add(VarTable *t, const char *name);
+// The cache of a name node (vars.cpp says when each kind is valid); Node.slot
+// SLOT_VAR_CACHE marks a node whose ref points to one.
+enum { SLOT_VAR_CACHE = 0x56415243 };
+enum { NC_SERIAL = 0, NC_PARAM = 1, NC_GLOBAL = 2 };
+struct NameCache {
+    VarEntry *e;
+    const char *name;    // a node copied with its cache and given another name must not use it
+    uint64_t serial;
+    uint64_t epoch;
+    Proc *proc;          // NC_PARAM, NC_GLOBAL: the procedure (nullptr for the main program)
+    int kind;
+    int k;               // NC_PARAM: the parameter's position
+};
+extern uint64_t var_epoch;
+// The entry a name node's cache holds for the current scope, or nullptr when
+// the name must be looked up. Never raises.
+inline VarEntry *var_node_cached(Node *n) {
+    if (n->slot != SLOT_VAR_CACHE) return nullptr;
+    const NameCache *c = (const NameCache *)n->ref;
+    if (c->name != n->text) return nullptr;
+    const Scope *s = sc;
+    switch (c->kind) {
+    case NC_PARAM: return s->proc == c->proc && c->k < s->nslots ? s->slots[c->k] : nullptr;
+    case NC_GLOBAL: return s->proc == c->proc && !s->unsettled && c->epoch == var_epoch ? c->e : nullptr;
+    default: return c->serial == s->serial && c->epoch == var_epoch ? c->e : nullptr;
+    }
+}
+
 // The value an entry stands for (through its alias or reference path).
 // Raises only when a reference path no longer resolves.
 Value *ref_path_value(const RefPath *p);

@@ -19,6 +19,7 @@
 #include "win_sys.h"
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -82,9 +83,16 @@ static void assign_substr(Node *t, const Value *v) {
     vstr(dst, r.c_str());
 }
 
+// A name that is a variable is no procedure's name (name_class found none of
+// that exact name), so it cannot be the function's own.
+static inline bool function_result_target(Node *t) {
+    return t->kind == N_NAME && t->ref_kind != RK_VAR && sc->proc && sc->proc->is_function &&
+           strcmp(t->text, sc->proc->name) == 0;
+}
+
 void assign(Node *t, const Value *v) {
     // 1. The function's own name sets its result.
-    if (t->kind == N_NAME && sc->proc && sc->proc->is_function && strcmp(t->text, sc->proc->name) == 0) {
+    if (function_result_target(t)) {
         bool want_text = sc->result_kind == 1;
         if (v->kind == V_REC || v->kind == V_ARR || want_text != (v->kind == V_STR))
             orv_fail("Function %s returns the wrong type (number/string)", sc->proc->name);
@@ -321,10 +329,31 @@ static void exec_onstop(Node *s) {
     win_ctrl_hook(true);
 }
 
+// The value of a LET is a temporary: with a single target a text is moved
+// into a string variable instead of copied (the same result, one copy less).
 static int exec_let(Node *s) {
+    Node *t = s->a;
     TempValue v;
-    eval(&v.v, s->b);
-    for (Node *t = s->a; t; t = t->next) assign(t, &v.v);
+    double x;
+    bool num = eval_num_or(s->b, &x, &v.v);
+    if (!t->next && t->kind == N_NAME && t->ref_kind == RK_VAR) {
+        // A plain variable, as lvalue_ptr finds it.
+        VarEntry *e = var_node_write(t);
+        if (e->is_array) orv_fail("%s is an array - give an index", t->text);
+        Value *dst = var_value(e);
+        if (num && dst->kind == V_NUM) {
+            dst->num = x;
+            return DONE_OK;
+        }
+        if (!num && v.v.kind == V_STR && dst->kind == V_STR) {
+            free(dst->str);
+            dst->str = v.v.str;
+            v.v.str = nullptr;
+            return DONE_OK;
+        }
+    }
+    if (num) v.v = vnum(x);
+    for (; t; t = t->next) assign(t, &v.v);
     return DONE_OK;
 }
 
@@ -387,7 +416,7 @@ int exec_stmt_in(Node *s) {
 // ---- blocks and TRY ------------------------------------------------------------
 
 int exec_block(Node *first) {
-    stack_check();
+    stack_guard();
     for (Node *s = first; s; s = s->next) {
         serve_stop();
         int rc = exec_stmt_in(s);

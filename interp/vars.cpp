@@ -65,35 +65,7 @@ VarEntry *var_for_write(const char *name) {
 //   holds exactly the parameters, none of them the name). Valid while no table
 //   gained an entry (var_epoch) and the current activation is settled too.
 // - NC_SERIAL: anything else, for the one activation it was found in.
-enum { SLOT_VAR_CACHE = 0x56415243 };
-enum { NC_SERIAL = 0, NC_PARAM = 1, NC_GLOBAL = 2 };
-struct NameCache {
-    VarEntry *e;
-    const char *name;    // a node copied with its cache and given another name must not use it
-    uint64_t serial;
-    uint64_t epoch;
-    Proc *proc;          // NC_PARAM, NC_GLOBAL: the procedure (nullptr for the main program)
-    int kind;
-    int k;               // NC_PARAM: the parameter's position
-};
-
-static inline VarEntry *cached(Node *n) {
-    if (n->slot != SLOT_VAR_CACHE) return nullptr;
-    NameCache *c = (NameCache *)n->ref;
-    if (c->name != n->text) return nullptr;
-    Scope *s = sc;
-    switch (c->kind) {
-    case NC_PARAM:
-        if (s->proc == c->proc && c->k < s->nslots) return s->slots[c->k];
-        return nullptr;
-    case NC_GLOBAL:
-        if (s->proc == c->proc && !s->unsettled && c->epoch == var_epoch) return c->e;
-        return nullptr;
-    default:
-        if (c->serial == s->serial && c->epoch == var_epoch) return c->e;
-        return nullptr;
-    }
-}
+static inline VarEntry *cached(Node *n) { return var_node_cached(n); }
 
 static void remember(Node *n, VarEntry *e) {
     NameCache *c;
@@ -135,6 +107,13 @@ VarEntry *var_node_write(Node *n) {
     if (VarEntry *e = cached(n)) return e;
     VarEntry *e = var_for_write(n->text);
     remember(n, e);
+    return e;
+}
+
+VarEntry *var_node_find(Node *n) {
+    if (VarEntry *e = cached(n)) return e;
+    VarEntry *e = var_find(n->text);
+    if (e) remember(n, e);
     return e;
 }
 
