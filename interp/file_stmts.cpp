@@ -61,7 +61,8 @@ static Channel *chan_of(Node *expr) {
 static long long rec_number(Node *expr, const Channel *ch) {
     double r = std::floor(orv_eval_num(expr) + 0.5);
     double most = (double)(INT64_MAX / ch->reclen);
-    if (std::isnan(r) || r < -1) return -1;
+    if (std::isnan(r)) return -1;
+    if (r < -most) return (long long)-most;   // still refused, and named as it was given when it fits
     if (r > most) return (long long)most;
     return (long long)r;
 }
@@ -155,6 +156,15 @@ static std::string write_text(Node *values) {
 
 // ---- PRINT # and INPUT # ----
 
+// The channel number of PRINT #, INPUT #, LINE INPUT #: its errors are file
+// errors (area 2); #0 goes back to the area of the console statement.
+static int chan_number_of(Node *expr, const AreaKeep &area) {
+    err_area = AREA_FILE;
+    int n = chan_eval_number(expr);
+    if (n == 0) err_area = area.saved;
+    return n;
+}
+
 // Copies of the statement without the channel go to the console's statements.
 static void console_stmt(Node *stmt, void (*run)(Node *)) {
     Node copy = *stmt;
@@ -202,7 +212,7 @@ static void print_items(Channel *ch, Node *items) {
 
 void chan_print(Node *stmt) {
     AreaKeep area;
-    int n = chan_eval_number(stmt->d);
+    int n = chan_number_of(stmt->d, area);
     if (n == 0) {
         console_stmt(stmt, exec_print);
         return;
@@ -239,7 +249,7 @@ static void chan_line_input_n(int n, Node *targets) {
 
 void chan_input(Node *stmt) {
     AreaKeep area;
-    int n = chan_eval_number(stmt->d);
+    int n = chan_number_of(stmt->d, area);
     if (n == 0) {
         console_stmt(stmt, exec_input);
         return;
@@ -249,7 +259,7 @@ void chan_input(Node *stmt) {
 
 void chan_line_input(Node *stmt) {
     AreaKeep area;
-    int n = chan_eval_number(stmt->d);
+    int n = chan_number_of(stmt->d, area);
     if (n == 0) {
         console_stmt(stmt, exec_line_input);
         return;

@@ -46,6 +46,22 @@ TRY
 CATCH
   PRINT ERR$; ERRCODE          ' expect: Channel #7 is not open 2
 END TRY
+' A channel number out of range is a file error for every statement on channels.
+TRY
+  PRINT #256, 1
+CATCH
+  PRINT ERR$; ERRCODE          ' expect: Channel number must be 0-255 2
+END TRY
+TRY
+  INPUT #-1, x
+CATCH
+  PRINT ERR$; ERRCODE          ' expect: Channel number must be 0-255 2
+END TRY
+TRY
+  LINE INPUT #300, x$
+CATCH
+  PRINT ERR$; ERRCODE          ' expect: Channel number must be 0-255 2
+END TRY
 TRY
   x = EOF(0)
 CATCH

@@ -55,6 +55,11 @@ CATCH
   PRINT ERR$                   ' expect: Record 4 does not exist on channel #1
 END TRY
 TRY
+  GET #1, -2
+CATCH
+  PRINT ERR$                   ' expect: Record -2 does not exist on channel #1
+END TRY
+TRY
   WRITE #1, 5
 CATCH
   PRINT ERR$                   ' expect: WRITE # needs a RELATIVE file (channel #1)
