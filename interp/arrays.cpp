@@ -548,7 +548,8 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     for (Node *x = indices; x; x = x->next) {
         if (!(x->kind == N_NUM || (x->kind == N_NAME && x->ref_kind == RK_VAR)) && !simple_expr(x, 6))
             changed = true;
-        double dv = orv_eval_num(x);
+        double dv;
+        if (!eval_leaf_num(x, &dv)) dv = orv_eval_num(x);
         if (n >= a->ndims) orv_fail("Too many indices for array %s", name);
         long long i = round_ll(dv);
         long long lo = a->lower[n], hi = (long long)a->lower[n] + a->size[n] - 1;
@@ -569,7 +570,8 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
 // The element an N_CALL of an array names (loc_node's N_CALL case).
 static Value *call_elem(Node *n) {
     if (name_class(n) != RK_VAR) orv_fail("Cannot assign to function %s", n->text);
-    VarEntry *e = var_node_find(n);
+    VarEntry *e = var_node_cached(n);
+    if (!e) e = var_node_find(n);
     if (!e) var_external_check(n->text);
     if (!e || !e->is_array) orv_fail("Unknown function or array %s (arrays are declared with DIM)", n->text);
     if (e->path) {   // a record's array field, borrowed: found again along its path
@@ -585,7 +587,8 @@ static Value *call_elem(Node *n) {
 
 Value *elem_node_ptr(Node *call) {
     // elem_ptr with the node's cache: the same lookup (no creation) and checks.
-    VarEntry *e = var_node_find(call);
+    VarEntry *e = var_node_cached(call);
+    if (!e) e = var_node_find(call);
     if (!e) var_external_check(call->text);
     if (!e || !e->is_array) orv_fail("Unknown function or array %s (arrays are declared with DIM)", call->text);
     if (e->path) return elem_ptr(call->text, call->a);

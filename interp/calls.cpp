@@ -79,20 +79,23 @@ static void entry_release(VarEntry *e) {
     free_entries = e;
 }
 
-// The parameter's chain in a table: the hash of its name, kept in the
-// parameter node (slot is hash + 1).
-static unsigned param_chain(Node *par) {
-    if (!par->slot) par->slot = (int)vt_hash(par->text) + 1;
-    return (unsigned)par->slot - 1;
+// What a call needs to know of a parameter's name, worked out once and kept
+// in the parameter node: slot = PARAM_KNOWN | text flag << 8 | chain.
+enum { PARAM_KNOWN = 0x10000, PARAM_TEXT = 0x100 };
+static inline int param_info(Node *par) {
+    if (!par->slot) par->slot = PARAM_KNOWN | (orv_is_str_name(par->text) ? PARAM_TEXT : 0) | (int)vt_hash(par->text);
+    return par->slot;
 }
+static inline unsigned param_chain(Node *par) { return (unsigned)param_info(par) & 0xFF; }
+static inline bool param_text(Node *par) { return (param_info(par) & PARAM_TEXT) != 0; }
 
 // A new local entry for a parameter, as tadd makes it, recorded as the next slot.
 static VarEntry *slot_add(Scope *ns, Frame *f, Node *par) {
     VarEntry *e = entry_new();
     *e = VarEntry{};
     e->name = par->text;
-    if (orv_is_str_name(par->text)) vstr(&e->value, nullptr);
-    else e->value = vnum(0);
+    e->value = vnum(0);
+    if (param_text(par)) e->value.kind = V_STR;   // the empty string is stored as no text
     unsigned h = param_chain(par);
     e->next = f->table.chains[h];
     f->table.chains[h] = e;
@@ -169,7 +172,7 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
     if (v->kind == V_REC)
         orv_fail("Argument %d for %s is a structure - declare the parameter as %s AS %s", argn, p->name, par->text,
                  ((RecordBlock *)v->ref)->type->name);
-    if ((v->kind == V_STR) != is_text_name(par->text))
+    if ((v->kind == V_STR) != param_text(par))
         orv_fail("Type mismatch in argument %d for %s (number/string)", argn, p->name);
 }
 
@@ -233,6 +236,21 @@ static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     v.v = vnum(0);
 }
 
+// Whether a FUNCTION's name ends in "$", remembered for the procedures
+// called last (a small table indexed by the record's address).
+static bool proc_returns_text(Proc *p) {
+    static struct {
+        Proc *p;
+        bool text;
+    } seen[64];
+    auto &slot = seen[((uintptr_t)p >> 4) % 64];
+    if (slot.p != p) {
+        slot.p = p;
+        slot.text = is_text_name(p->name);
+    }
+    return slot.text;
+}
+
 void orv_call_user(Value *out, Proc *p, Node *args) {
     *out = vnum(0);
     int nparams = 0;
@@ -241,7 +259,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     Scope *ns = &cs.scope;
     ns->outer = p->is_external ? nullptr : &globals;
     ns->proc = p;
-    ns->result_kind = (p->is_function && is_text_name(p->name)) ? 1 : 0;
+    ns->result_kind = (p->is_function && proc_returns_text(p)) ? 1 : 0;
     ns->result = ns->result_kind ? Value{V_STR, 0, nullptr, nullptr} : vnum(0);
     // 1-3. Arguments, bound in the caller's scope.
     Node *par = p->params, *arg = args;
@@ -269,7 +287,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     for (; par; par = par->next) {
         TempValue v;
         eval(&v.v, par->c);
-        if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != is_text_name(par->text))
+        if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != param_text(par))
             orv_fail("Default value of %s in %s has the wrong type (number/string)", par->text, p->name);
         var_epoch++;
         VarEntry *e = slot_add(ns, cs.frame, par);

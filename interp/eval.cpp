@@ -16,14 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 
-long long round_ll(double x) {
-    if (x != x) return 0;
-    double r = floor(x + 0.5);
-    if (r >= 9.2e18) return LLONG_MAX;
-    if (r <= -9.2e18) return LLONG_MIN;
-    return (long long)r;
-}
-
 void value_copy(Value *out, const Value *v) {
     switch (v->kind) {
     case V_NUM: *out = vnum(v->num); return;
@@ -218,21 +210,7 @@ static double channel_more(Node *chan) {
 // in *x and only builds a Value for anything else, so arithmetic, comparisons
 // and numeric variables never touch a Value record on the way.
 
-// A literal, or a numeric variable whose entry the node's cache holds: the
-// number without a call (these cannot raise and go no deeper).
-static inline bool leaf_num(Node *n, double *x) {
-    if (n->kind == N_NUM) {
-        *x = n->num;
-        return true;
-    }
-    if (n->kind != N_NAME || n->ref_kind != RK_VAR) return false;
-    VarEntry *e = var_node_cached(n);
-    if (!e || e->is_array || e->path) return false;
-    const Value *v = e->alias ? e->alias : &e->value;
-    if (v->kind != V_NUM) return false;
-    *x = v->num;
-    return true;
-}
+static inline bool leaf_num(Node *n, double *x) { return eval_leaf_num(n, x); }
 
 static inline bool operand(Node *n, double *x, Value *out) { return leaf_num(n, x) || eval_num_or(n, x, out); }
 

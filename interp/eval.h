@@ -21,7 +21,17 @@ int compare_values(const Value *a, const Value *b);
 // *out is not looked at. Never raises.
 void value_copy(Value *out, const Value *v);
 // Rounds half up into 64 bits, saturating; NaN gives 0. Never raises.
-long long round_ll(double x);
+inline long long round_ll(double x) {
+    if (x > -4e15 && x < 4e15) {   // a whole number rounds to itself (the common index)
+        long long i = (long long)x;
+        if ((double)i == x) return i;
+    }
+    if (x != x) return 0;
+    double r = __builtin_floor(x + 0.5);
+    if (r >= 9.2e18) return INT64_MAX;
+    if (r <= -9.2e18) return INT64_MIN;
+    return (long long)r;
+}
 
 // stack_check at the cost of one comparison while the stack is not near its
 // limit (the full check raises the error). Fuzz builds always take the full
@@ -123,6 +133,22 @@ inline VarEntry *var_node_cached(Node *n) {
     case NC_GLOBAL: return s->proc == c->proc && !s->unsettled && c->epoch == var_epoch ? c->e : nullptr;
     default: return c->serial == s->serial && c->epoch == var_epoch ? c->e : nullptr;
     }
+}
+
+// A literal, or a numeric variable whose entry the node's cache holds: its
+// number in *x without a call (true); false when n needs evaluating. Never raises.
+inline bool eval_leaf_num(Node *n, double *x) {
+    if (n->kind == N_NUM) {
+        *x = n->num;
+        return true;
+    }
+    if (n->kind != N_NAME || n->ref_kind != RK_VAR) return false;
+    VarEntry *e = var_node_cached(n);
+    if (!e || e->is_array || e->path) return false;
+    const Value *v = e->alias ? e->alias : &e->value;
+    if (v->kind != V_NUM) return false;
+    *x = v->num;
+    return true;
 }
 
 // The value an entry stands for (through its alias or reference path).

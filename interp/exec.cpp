@@ -83,6 +83,31 @@ static void assign_substr(Node *t, const Value *v) {
     vstr(dst, r.c_str());
 }
 
+// Step 3 of assignment: the kind checks, then the copy into dst, the location
+// that lvalue_ptr found for t.
+static void store_checked(Node *t, Value *dst, const Value *v) {
+    if (dst->kind == V_REC) {
+        const char *name = node_name(t);
+        if (v->kind != V_REC) orv_fail("%s is a structure - assign to its fields, e.g. %s.x", name, name);
+        if (((RecordBlock *)dst->ref)->type != ((RecordBlock *)v->ref)->type)
+            orv_fail("Cannot assign a %s to %s (it is a %s)", type_name_of(v), name, type_name_of(dst));
+        store_value(dst, v);
+        return;
+    }
+    if (v->kind == V_REC) {
+        if (dst->kind == V_STR) orv_fail("A structure cannot be assigned to a string variable");
+        vset(dst, v);   // a numeric variable then holds the record
+        return;
+    }
+    if (dst->kind == V_STR) {
+        if (v->kind != V_STR) orv_fail("Number assigned to a string variable");
+        vset(dst, v);
+        return;
+    }
+    if (v->kind == V_STR) orv_fail("String assigned to a numeric variable");
+    dst->num = v->num;
+}
+
 // A name that is a variable is no procedure's name (name_class found none of
 // that exact name), so it cannot be the function's own.
 static inline bool function_result_target(Node *t) {
@@ -105,27 +130,7 @@ void assign(Node *t, const Value *v) {
         return;
     }
     // 3. A variable, element or field.
-    Value *dst = lvalue_ptr(t);
-    if (dst->kind == V_REC) {
-        const char *name = node_name(t);
-        if (v->kind != V_REC) orv_fail("%s is a structure - assign to its fields, e.g. %s.x", name, name);
-        if (((RecordBlock *)dst->ref)->type != ((RecordBlock *)v->ref)->type)
-            orv_fail("Cannot assign a %s to %s (it is a %s)", type_name_of(v), name, type_name_of(dst));
-        store_value(dst, v);
-        return;
-    }
-    if (v->kind == V_REC) {
-        if (dst->kind == V_STR) orv_fail("A structure cannot be assigned to a string variable");
-        vset(dst, v);   // a numeric variable then holds the record
-        return;
-    }
-    if (dst->kind == V_STR) {
-        if (v->kind != V_STR) orv_fail("Number assigned to a string variable");
-        vset(dst, v);
-        return;
-    }
-    if (v->kind == V_STR) orv_fail("String assigned to a numeric variable");
-    dst->num = v->num;
+    store_checked(t, lvalue_ptr(t), v);
 }
 
 // ---- statements ----------------------------------------------------------------
@@ -195,14 +200,14 @@ static int exec_do(Node *s) {
 }
 
 // Stores a number into the FOR variable.
-static void for_store(VarEntry *e, const char *name, double x) {
+static inline void for_store(VarEntry *e, const char *name, double x) {
     Value *v = var_value(e);
     if (v->kind == V_REC) orv_fail("%s is a structure - assign to its fields, e.g. %s.x", name, name);
     if (v->kind == V_STR) orv_fail("Number assigned to a string variable");
     v->num = x;
 }
 
-static double for_load(VarEntry *e) {
+static inline double for_load(VarEntry *e) {
     Value *v = var_value(e);
     if (v->kind != V_NUM) orv_fail("Expected a number, found a string");
     return v->num;
@@ -263,7 +268,11 @@ static int exec_return(Node *s) {
         bool want_text = sc->result_kind == 1;
         if (v.v.kind == V_REC || v.v.kind == V_ARR || want_text != (v.v.kind == V_STR))
             orv_fail("Function %s returns the wrong type (number/string)", sc->proc->name);
-        vset(&sc->result, &v.v);
+        // The value is a temporary: it becomes the result instead of a copy.
+        vfree(&sc->result);
+        sc->result = v.v;
+        if (sc->result.kind == V_STR && sc->result.str && !sc->result.str[0]) vfree(&sc->result);
+        v.v = vnum(0);
     }
     return in_function ? DONE_EXIT_FUNCTION : DONE_EXIT_SUB;
 }
@@ -329,31 +338,38 @@ static void exec_onstop(Node *s) {
     win_ctrl_hook(true);
 }
 
-// The value of a LET is a temporary: with a single target a text is moved
-// into a string variable instead of copied (the same result, one copy less).
+// The value of a LET is a temporary: with a single target a number is stored
+// straight into a numeric location and a text is moved into a string
+// location instead of copied (the same result, one copy less).
 static int exec_let(Node *s) {
     Node *t = s->a;
     TempValue v;
     double x;
     bool num = eval_num_or(s->b, &x, &v.v);
-    if (!t->next && t->kind == N_NAME && t->ref_kind == RK_VAR) {
-        // A plain variable, as lvalue_ptr finds it.
-        VarEntry *e = var_node_write(t);
-        if (e->is_array) orv_fail("%s is an array - give an index", t->text);
-        Value *dst = var_value(e);
-        if (num && dst->kind == V_NUM) {
-            dst->num = x;
-            return DONE_OK;
-        }
-        if (!num && v.v.kind == V_STR && dst->kind == V_STR) {
-            free(dst->str);
-            dst->str = v.v.str;
-            v.v.str = nullptr;
-            return DONE_OK;
-        }
-    }
     if (num) v.v = vnum(x);
-    for (; t; t = t->next) assign(t, &v.v);
+    if (t->next || t->kind == N_SUBSTR || function_result_target(t)) {
+        for (; t; t = t->next) assign(t, &v.v);
+        return DONE_OK;
+    }
+    Value *dst;
+    if (t->kind == N_NAME && t->ref_kind == RK_VAR) {   // lvalue_ptr's first case, through the cache
+        VarEntry *e = var_node_cached(t);
+        if (!e) e = var_node_write(t);
+        if (e->is_array) orv_fail("%s is an array - give an index", t->text);
+        dst = var_value(e);
+    } else {
+        dst = lvalue_ptr(t);
+    }
+    if (num && dst->kind == V_NUM) {
+        dst->num = x;
+    } else if (v.v.kind == V_STR && dst->kind == V_STR) {
+        free(dst->str);
+        dst->str = v.v.str && v.v.str[0] ? v.v.str : nullptr;   // an empty text is stored as none
+        if (!dst->str) free(v.v.str);
+        v.v.str = nullptr;
+    } else {
+        store_checked(t, dst, &v.v);
+    }
     return DONE_OK;
 }
 
