@@ -141,12 +141,15 @@ void arr_check_unpinned(ArrayBlock *a, const char *name);
 void csv_field(std::string &buf, const char *field, char sep);
 // Reads one CSV record from text (string mode) or from a stream (file mode,
 // text nullptr) into out. Returns the number of fields (0 only at the end of
-// a file). Never raises (the stream's read errors show in ferror).
+// a file); it stops collecting after 8,388,609 fields, one more than a list
+// may hold, so that callers can refuse the record ("Too many fields"). Never
+// raises (the stream's read errors show in ferror).
 int csv_parse(const char *text, FILE *stream, char sep, std::vector<std::string> &out);
 // The fields in CSV form separated by sep, as a heap text ("" allocated for n = 0).
 char *orv_csv_join(char **texts, int n, char sep);
 // The next record of a file as a malloc'd vector of heap texts (count in
-// *count; the caller frees), or nullptr at the end of the file.
+// *count; the caller frees), or nullptr at the end of the file. Raises "Too
+// many fields" for a record of more than 8,388,608 fields.
 char **orv_csv_record(FILE *stream, char sep, int *count);
 // Natural order of two texts: -1, 0 or 1 (numbers by value, then letters
 // ignoring case and accents, then accents, then bytes). Never raises.

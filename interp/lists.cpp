@@ -167,6 +167,7 @@ int csv_parse(const char *text, FILE *stream, char sep, std::vector<std::string>
         out.push_back(field);   // 5. at least one field; a final separator adds an empty one
         field.clear();
         if (end_record) break;
+        if (out.size() > PARTS_MAX) break;   // too many: the caller refuses the record, memory stays bounded
     }
     return (int)out.size();
 }
@@ -176,6 +177,7 @@ char **orv_csv_record(FILE *stream, char sep, int *count) {
     int n = csv_parse(nullptr, stream, sep, fields);
     *count = n;
     if (n == 0) return nullptr;
+    if (n > PARTS_MAX) orv_fail("Too many fields");
     char **texts = (char **)orv_xmalloc(sizeof(char *) * (size_t)n);
     for (int i = 0; i < n; i++) texts[i] = orv_xstrdup(fields[(size_t)i].c_str());
     return texts;
