@@ -14,7 +14,8 @@
 # (build-win/orvelin.exe; BENCH_WIN=0 leaves wine out), BENCH_KERNELS,
 # BENCH_PEERS, BENCH_RESULTS (write the tables there, e.g. bench/RESULTS.md,
 # with the date, the machine and the commit), BENCH_OUT (keep the raw
-# hyperfine JSON and logs there; default a temporary folder).
+# hyperfine JSON and logs there; default a temporary folder), BENCH_COMMIT
+# (the commit to record when the binaries were built elsewhere).
 #
 # Each program first runs once under /usr/bin/time -v: that run gives its
 # checksum and peak memory and is also its warm-up. A program whose checksum
@@ -38,7 +39,7 @@ results="${BENCH_RESULTS:-}"
 out="${BENCH_OUT:-}"
 timeout_s="${BENCH_TIMEOUT:-600}"
 
-usage() { sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,/^set -euo/{/^set/d;s/^# \{0,1\}//;p;}' "$0" >&2; exit 2; }
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --quick) quick=1 ;;
@@ -60,6 +61,15 @@ if [[ "$quick" == 1 ]]; then runs=1; warmup=0; fi
 for k in $kernels; do
   [[ " $all_kernels " == *" $k "* ]] || { echo "bench: unknown kernel $k (known: $all_kernels)" >&2; exit 2; }
 done
+
+# The commit measured: BENCH_COMMIT when the binaries come from elsewhere, else
+# HEAD as the run starts (noting uncommitted changes to what is measured).
+commit="${BENCH_COMMIT:-}"
+if [[ -z "$commit" ]]; then
+  commit="$(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
+  git diff --quiet HEAD -- interp platform CMakeLists.txt 2>/dev/null ||
+    commit="$commit (with uncommitted changes in the sources)"
+fi
 
 say() { echo "== $*" >&2; }
 loud() { printf '\n!!!!!!!! %s\n\n' "$*" >&2; }
@@ -263,10 +273,6 @@ else
 fi
 
 # --- report ----------------------------------------------------------------
-commit="$(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
-# Only changes to what is measured make the commit inexact.
-git diff --quiet HEAD -- interp platform CMakeLists.txt bench 2>/dev/null ||
-  commit="$commit (with uncommitted changes in the sources)"
 cpu="$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null || true)"
 machine="nproc $(nproc)${cpu:+, $cpu}, $(uname -sm)"
 brandy_desc="${brandy_bin##*/}"
