@@ -77,7 +77,14 @@ void chan_flush(Channel *ch) {
     if (fflush(ch->file) != 0) write_error(ch);
 }
 
+// A statement's own expressions (a FUNCTION call in PRINT #1, F()) may have
+// closed the channel after it was looked up: every use of the stream passes here.
+static void need_stream(Channel *ch) {
+    if (!ch->file) orv_fail("Channel #%d is not open", chan_no(ch));
+}
+
 void chan_dir_read(Channel *ch) {
+    need_stream(ch);
     if (ch->last_op == OP_WRITE) {
         chan_flush(ch);   // a failed flush must not pass unnoticed inside the seek
         fsys_seek(ch->file, 0, SEEK_CUR);
@@ -86,6 +93,7 @@ void chan_dir_read(Channel *ch) {
 }
 
 void chan_dir_write(Channel *ch) {
+    need_stream(ch);
     if (ch->last_op != OP_NONE && ch->last_op != OP_WRITE) fsys_seek(ch->file, 0, SEEK_CUR);
     ch->last_op = OP_WRITE;
 }
@@ -101,6 +109,7 @@ void chan_write(Channel *ch, const char *bytes, size_t len) {
 }
 
 int64_t file_size(Channel *ch) {
+    need_stream(ch);
     if (ch->last_op == OP_WRITE) chan_flush(ch);
     int64_t here = fsys_tell(ch->file);
     int64_t size = -1;
@@ -280,6 +289,7 @@ void exec_open(Node *stmt) {
         double r = std::floor(orv_eval_num(stmt->c) + 0.5);
         if (!(r >= (double)REC_LEN_MIN && r <= (double)REC_LEN_MAX)) orv_fail("Record size must be 2-1000000");
         reclen = (int)r;
+        if (ch->file) orv_fail("Channel #%d is already open", n);   // the length's expression opened it
     }
     const char *p = path.p;
     // 3. By form: access, organization, the stream.
