@@ -270,6 +270,7 @@ Node *parse_primary() {
             syntax_error("Expected an expression, found: = (compare with one =, e.g. IF x = 1)");
         syntax_error("Expected an expression, found: %s", tok_desc());
     } else if ((is_kw_at(tp, "MORE") || is_kw_at(tp, "END")) && is_op_at(tp + 1, "#")) {
+        parse_stack_check();   // MORE # MORE # ... nests without passing parse_expr
         n = nn(is_kw_at(tp, "MORE") ? N_MORE : N_EOF);
         tok_advance();
         tok_advance();
@@ -352,6 +353,7 @@ static bool foldable_builtin(int idx) {
 }
 
 static Node *fold(Node *n, const char *cname) {
+    parse_stack_check();   // a long chain 1 + 1 + ... parses flat but folds by recursion
     switch (n->kind) {
     case N_NUM:
     case N_STR: return n;

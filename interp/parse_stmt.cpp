@@ -113,6 +113,8 @@ static Node *parse_let() {
 // A name used as a statement: a call of a built-in or of a SUB, or an assignment.
 static Node *name_statement() {
     const char *written = cur().text;
+    // A reserved word never names a variable or a procedure, whatever follows it.
+    if (is_reserved(written)) syntax_error("Unknown statement: %s", written);
     const char *name = strchr(written, '.') ? written : mname(written);
     bool call = false;
     if (is_op_at(tp + 1, "(")) {
@@ -127,12 +129,11 @@ static Node *name_statement() {
     } else if (is_op_at(tp + 1, "=") || is_op_at(tp + 1, ",") || is_op_at(tp + 1, ".") || is_compound_at(tp + 1)) {
         return parse_let();
     }
-    int bid = is_reserved(written) ? -1 : builtin_id(name);
+    int bid = builtin_id(name);
     if (!call) {
         if (bid >= 0) syntax_error("%s is written with parentheses: %s(...)", written, written);
         syntax_error("Unknown statement: %s", written);
     }
-    if (is_reserved(written)) syntax_error("Unknown statement: %s", written);
     if (bid >= 0) {
         Node *s = nn(N_BUILTIN_STMT);
         s->a = parse_primary();
@@ -183,6 +184,14 @@ static void channel_separator() {
     syntax_error("Expected ':' or ',' after the channel number");
 }
 
+// Whether the token at i can begin a PRINT item (an expression or TAB).
+static bool starts_item_at(int i) {
+    const Token &t = toks[i];
+    if (t.kind == T_NUM || t.kind == T_STR) return true;
+    if (t.kind == T_WORD) return !is_reserved(t.text) || strcmp(t.text, "NOT") == 0 || strcmp(t.text, "TAB") == 0;
+    return is_op_at(i, "(") || is_op_at(i, "-") || is_op_at(i, "+") || is_op_at(i, "#");
+}
+
 static void print_items(Node *n) {
     Chain items;
     bool after_item = false;
@@ -193,7 +202,12 @@ static void print_items(Node *n) {
             after_item = false;
             continue;
         }
-        if (after_item) syntax_error("Missing ';' or ',' between PRINT items");
+        if (after_item) {
+            // Another item is a missing separator; anything else (a second
+            // comparison, a stray ")") is left for the statement end to refuse.
+            if (starts_item_at(tp)) syntax_error("Missing ';' or ',' between PRINT items");
+            break;
+        }
         if (is_kw_at(tp, "TAB") && is_op_at(tp + 1, "(")) {
             Node *t = nn(N_PR_TAB);
             tok_advance();

@@ -249,6 +249,11 @@ TEST(Parser, SyntaxMessages) {
         {"\"a\"", "1: Expected a statement, found: string"},
         {"INPUT \"Name\"; n$", "1: Expected a variable name, found: string"},
         {"PRINT 1 2", "1: Missing ';' or ',' between PRINT items"},
+        {"PRINT TAB(2) -3", "1: Missing ';' or ',' between PRINT items"},
+        {"PRINT 1 = 2 = 3", "1: Unexpected text: ="},    // a second comparison is not an item
+        {"PRINT (1) )", "1: Unexpected text: )"},
+        {"TO = 1", "1: Unknown statement: TO"},           // a reserved word is never a variable
+        {"LOOP(1) = 2", "1: Unknown statement: LOOP"},
         {"PRINT #1 x", "1: Expected ':' or ',' after the channel number"},
         {"LPRINT #1, x", "1: LPRINT goes to the printer - for a file use PRINT #n"},
         {"PRINTER", "1: PRINTER needs a printer: PRINTER \"\" (the default), PRINTER \"name\", \"socket://address\", \"ipp://address\" or \"file:name.pdf\""},
@@ -382,7 +387,11 @@ TEST(Parser, DeepNestingHitsTheStackGuard) {
     for (int i = 0; i < 10000; i++) deep_ifs += "IF 1 THEN\n";
     const std::string deep_neg = "x = " + std::string(20000, '-') + "1";
     std::string deep_lit = "DIM a() = " + std::string(10000, '{');
-    const std::string *sources[] = {&deep_parens, &deep_ifs, &deep_neg, &deep_lit};
+    std::string deep_more = "x = ", long_const = "CONST k = 1";
+    for (int i = 0; i < 100000; i++) deep_more += "MORE # ";   // nests through the primary alone
+    deep_more += "1";
+    for (int i = 0; i < 100000; i++) long_const += " + 1";     // parses flat, folds by recursion
+    const std::string *sources[] = {&deep_parens, &deep_ifs, &deep_neg, &deep_lit, &deep_more, &long_const};
     for (const std::string *src : sources) {
         stack_base = (uintptr_t)&here;
         stack_usable = 256 * 1024;
