@@ -4,6 +4,7 @@
 // wine in the tests) there are no keys and lines are left to stdio.
 // Divisions: console test, keys, line input.
 #include "con_sys.h"
+#include "errors.h"
 
 #include <windows.h>
 
@@ -96,7 +97,13 @@ int con_sys_read_line(std::string *line) {
         wchar_t buf[256];
         DWORD got = 0;
         if (!ReadConsoleW(h, buf, 256, &got, nullptr) || got == 0) {
-            end = true;   // console closed, or the read was cut off (Ctrl+C)
+            // Console closed, or the read was cut off by Ctrl+C. The console
+            // may end the read before the control handler, on a thread of its
+            // own, has made the stop request: give it a moment, so that the
+            // caller sees the request and runs ONSTOP instead of reporting the
+            // end of input.
+            for (int i = 0; i < 20 && orv_onstop_on.load() && !orv_stop_requested.load(); i++) Sleep(10);
+            end = true;
             break;
         }
         bool done = false;

@@ -14,7 +14,9 @@ enum { CON_KEY_NONE = 0, CON_KEY_CHAR = 1, CON_KEY_EXT = 2 };
 // CON_KEY_EXT with *code = the second code of an extended key, the one that
 // follows the 0 or 224 prefix (71 Home, 72 Up, ... 59-68 F1-F10), or 0 for an
 // extended key without such a code. On a POSIX terminal the first call
-// switches the terminal to raw mode; con_sys_restore switches it back.
+// switches the terminal to raw mode; con_sys_restore switches it back, and so
+// does a signal that ends the process (SIGINT, SIGQUIT, SIGTERM, SIGHUP while
+// at their default action).
 int con_sys_poll_key(unsigned *code);
 
 // Puts the terminal back into the mode it had before the first key poll

@@ -5,26 +5,64 @@
 // Divisions: terminal mode, key decoding, polling, line input.
 #include "con_sys.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 // ---- terminal mode ----------------------------------------------------------------
 
-static bool raw_on = false;
+static volatile sig_atomic_t raw_on = 0;   // also read by on_fatal_signal
 static bool exit_hook = false;
+static bool signal_hooks = false;
 static struct termios saved_mode;
 
 void con_sys_restore() {
     if (!raw_on) return;
     tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
-    raw_on = false;
+    raw_on = 0;
 }
 
 static void restore_at_exit() { con_sys_restore(); }
+
+// A signal that ends the process (Ctrl+C without ONSTOP, Ctrl+\, a hang-up, a
+// kill) would leave the terminal without echo and line editing, and not every
+// parent (a script, make) repairs that. tcsetattr and sigaction are
+// async-signal-safe; the signal is blocked in here, so it is delivered with
+// its default action as soon as the handler returns.
+static void on_fatal_signal(int sig) {
+    int saved = errno;
+    if (raw_on) tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
+    struct sigaction dfl;
+    memset(&dfl, 0, sizeof dfl);
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(sig, &dfl, nullptr);
+    raise(sig);
+    errno = saved;
+}
+
+// Only signals still at their default action: a handler the interpreter set
+// (the Ctrl+C hook of ONSTOP) stays, and restores this one when it goes.
+static void hook_fatal_signals() {
+    static const int sigs[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+    for (int sig : sigs) {
+        struct sigaction cur;
+        if (sigaction(sig, nullptr, &cur) != 0) continue;
+        if ((cur.sa_flags & SA_SIGINFO) || cur.sa_handler != SIG_DFL) continue;
+        struct sigaction sa;
+        memset(&sa, 0, sizeof sa);
+        sa.sa_handler = on_fatal_signal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(sig, &sa, nullptr);
+    }
+}
 
 // Raw mode stays on between polls: keys typed between two INKEY$ calls must
 // neither echo nor wait in the line buffer for an Enter.
@@ -37,10 +75,14 @@ static bool enter_raw() {
     raw.c_cc[VMIN] = 0;    // read returns at once, with what is there
     raw.c_cc[VTIME] = 0;
     if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return false;
-    raw_on = true;
+    raw_on = 1;
     if (!exit_hook) {
         exit_hook = true;
         atexit(restore_at_exit);
+    }
+    if (!signal_hooks) {
+        signal_hooks = true;
+        hook_fatal_signals();
     }
     return true;
 }
