@@ -73,7 +73,7 @@ static VarEntry *entry_new() {
 // Releases what an entry owns and puts it on the free list.
 static void entry_release(VarEntry *e) {
     if (e->path) ref_free(e->path);
-    vfree(&e->value);
+    if (e->value.kind != V_NUM) vfree(&e->value);
     if (e->is_array && e->owns_array) arr_free(e->array);
     e->next = free_entries;
     free_entries = e;
@@ -151,7 +151,7 @@ struct CallScope {
         }
         frame->slots.clear();
         frame_top--;
-        vfree(&scope.result);
+        if (scope.result.kind != V_NUM) vfree(&scope.result);
     }
     CallScope(const CallScope &) = delete;
     CallScope &operator=(const CallScope &) = delete;
@@ -163,6 +163,7 @@ static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; 
 
 // The kind checks on a bound value.
 static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
+    if (!par->b && v->kind == V_NUM && !param_text(par)) return;   // the common case: a number for a number
     if (par->b) {
         TypeDef *t = find_type(par->b->text);
         if (v->kind != V_REC || !t || ((RecordBlock *)v->ref)->type != t)
@@ -228,7 +229,8 @@ static void bind_reference(CallScope *cs, Node *par, Node *arg, int argn, Proc *
 
 static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     TempValue v;
-    eval(&v.v, arg);
+    double x;
+    if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) v.v = vnum(x);
     check_bound(&v.v, par, argn, p);
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     vfree(&e->value);

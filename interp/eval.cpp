@@ -242,8 +242,25 @@ static bool bin_result(double *x, const Value *out) {
     return bin_result(x, out);
 }
 
+static bool eval_other(Node *n, double *x, Value *out);
+
+// Operators on numbers are the hot case: kept small here, everything else
+// goes to eval_other.
 bool eval_num_or(Node *n, double *x, Value *out) {
     stack_guard();
+    if (n->kind == N_BIN) {
+        // Left operand, then right one, then the kinds: the order errors come in.
+        // A value that is not a number waits in *out for the general part.
+        double a, b;
+        if (!operand(n->a, &a, out)) return bin_left_value(n, x, out);
+        if (!operand(n->b, &b, out)) return bin_right_value(n, a, x, out);
+        *x = num_op(n->op, a, b);
+        return true;
+    }
+    return eval_other(n, x, out);
+}
+
+[[gnu::noinline]] static bool eval_other(Node *n, double *x, Value *out) {
     switch (n->kind) {
     case N_NUM: *x = n->num; return true;
     case N_NAME:
@@ -261,15 +278,6 @@ bool eval_num_or(Node *n, double *x, Value *out) {
         }
         eval_name(out, n);
         break;
-    case N_BIN: {
-        // Left operand, then right one, then the kinds: the order errors come in.
-        // A value that is not a number waits in *out for the general part.
-        double a, b;
-        if (!operand(n->a, &a, out)) return bin_left_value(n, x, out);
-        if (!operand(n->b, &b, out)) return bin_right_value(n, a, x, out);
-        *x = num_op(n->op, a, b);
-        return true;
-    }
     case N_NEG: *x = -orv_eval_num(n->a); return true;
     case N_NOT: {
         double a;

@@ -40,10 +40,10 @@ inline void stack_guard() {
 #ifdef ORV_FUZZ
     stack_check();
 #else
-    if (!stack_base) return;
+    // The stack grows down: a frame above the base wraps round to a large
+    // distance, and stack_check then measures properly.
     uintptr_t here = (uintptr_t)__builtin_frame_address(0);
-    uintptr_t dist = here < stack_base ? stack_base - here : here - stack_base;
-    if (dist > stack_usable) stack_check();
+    if (stack_base && stack_base - here > stack_usable) stack_check();
 #endif
 }
 
