@@ -8,8 +8,11 @@
 #include "driver.h"
 #include "errors.h"
 #include "parser.h"
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <system_error>
 
 // ---- Helpers ----
 
@@ -27,8 +30,24 @@ static double round_half_up(double x) { return std::floor(x + 0.5); }
 static double to_radians(double x) { return option_degrees ? x * K_PI / 180.0 : x; }
 static double from_radians(double x) { return option_degrees ? x * 180.0 / K_PI : x; }
 
-// 10^n for ROUND and TRUNCATE (n already rounded).
-static double scale_of(double n) { return std::pow(10.0, n); }
+// 10^n for ROUND and TRUNCATE (n already rounded). Not pow: the C runtimes
+// differ in its last bit (10^-2 a bit above 0.01 makes ROUND(-7250, -2)
+// -7300 on one build). The powers up to 10^22 are exact doubles and 1/10^k
+// is one correctly rounded division; further out the decimal text "1e<n>" is
+// read by from_chars, correctly rounded and the same on every build.
+static double scale_of(double n) {
+    static const double exact[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double k = std::fabs(n);
+    if (k <= 22) return n >= 0 ? exact[(int)k] : 1.0 / exact[(int)k];
+    if (k > 400) return n > 0 ? INFINITY : 0.0;   // past the double range either way
+    char text[16];
+    int len = snprintf(text, sizeof text, "1e%d", (int)n);
+    double s = 0;
+    auto r = std::from_chars(text, text + len, s);
+    if (r.ec != std::errc{}) return n > 0 ? INFINITY : 0.0;   // beyond the range: as pow gives
+    return s;
+}
 
 static double reciprocal(double denom, const char *name) {
     if (denom == 0) orv_fail("%s: division by zero", name);

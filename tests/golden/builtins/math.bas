@@ -10,6 +10,9 @@ PRINT STR$(DEG(PI)); " "; STR$(RAD(180) = PI); " "; STR$(ANGLE(0, 1) = PI / 2) '
 PRINT STR$(EPS(1)); " "; STR$(EPS(MAXNUM) > 0)                                ' expect: 2.22044604925031E-16 1
 PRINT STR$(HITRECT(0, 0, 10, 10, 5, 5, 10, 10)); " "; STR$(HITRECT(0, 0, 10, 10, 10, 0, 5, 5))   ' expect: 1 0
 PRINT STR$(ROUND(1234.5678, -2))                                              ' expect: 1200
+' Negative digit counts scale by exact powers of ten on every build: a 10^-2 one bit
+' above 0.01 would turn the half-up -72.5 into -73.
+PRINT STR$(ROUND(-7250, -2)); " "; STR$(ROUND(7250, -2)); " "; STR$(TRUNCATE(-7299, -2)); " "; STR$(ROUND(1E300, -300))   ' expect: -7200 7300 -7200 1E+300
 
 ' Every value is a multiple of 1/32768 below 1, from the same first seed each run.
 PRINT STR$(INT(RND * 32768)); " "; STR$(INT(RND * 32768)); " "; STR$(INT(RND * 32768))   ' expect: 41 18467 6334
