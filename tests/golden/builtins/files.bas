@@ -110,6 +110,12 @@ x = CHDIR("d")
 PRINT RIGHT$(CURDIR$, 2)       ' expect: /d
 x = CHDIR(here$)
 PRINT CURDIR$ = here$          ' expect:  1
+' Sizes past 4 GiB (a sparse file: extended, never written).
+OPEN "big.dat" FOR RANDOM AS #1
+x = SETFILESIZE(1, 5000000000)
+CLOSE #1
+PRINT FILESIZE("big.dat")      ' expect:  5000000000
+KILL "big.dat"
 END
 
 FUNCTION JOINED$(a$())
