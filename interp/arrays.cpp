@@ -537,6 +537,20 @@ Value *elem_ptr(const char *name, Node *indices) {
 // these find the same location with the same checks in the same order, and
 // record nothing.
 
+// simple_expr of an index, kept in an operator node (slot 1 simple, 2 not;
+// the answer cannot change: it depends on the node kinds and name classes).
+static inline bool index_simple(Node *x) {
+    switch (x->kind) {
+    case N_NUM: return true;
+    case N_NAME: if (x->ref_kind == RK_VAR) return true; break;
+    case N_BIN: case N_NEG: case N_NOT: case N_AND: case N_OR:
+        if (!x->slot) x->slot = simple_expr(x, 6) ? 1 : 2;
+        return x->slot == 1;
+    default: break;
+    }
+    return simple_expr(x, 6);
+}
+
 // Element of an array that a variable entry owns or borrows directly (REDIM
 // and the list operations change that block in place, so it stays the
 // array's block while the indices are evaluated, as the stable root of
@@ -546,8 +560,7 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     int n = 0;
     bool changed = false;   // an index that might have changed the array (a call)
     for (Node *x = indices; x; x = x->next) {
-        if (!(x->kind == N_NUM || (x->kind == N_NAME && x->ref_kind == RK_VAR)) && !simple_expr(x, 6))
-            changed = true;
+        if (!index_simple(x)) changed = true;
         double dv;
         if (!eval_leaf_num(x, &dv)) dv = orv_eval_num(x);
         if (n >= a->ndims) orv_fail("Too many indices for array %s", name);
