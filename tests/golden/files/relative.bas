@@ -90,3 +90,28 @@ CATCH
   PRINT ERR$                   ' expect: ASK RECORD needs a RELATIVE or RANDOM file (channel #2)
 END TRY
 CLOSE #2
+' A file that ends inside a record is extended from its last whole record:
+' the partial record becomes filler, so record 3 starts at byte 40.
+OPEN "part.dat" FOR OUTPUT AS #3
+PRINT #3, "partial";
+CLOSE #3
+OPEN #3: NAME "part.dat", ORGANIZATION RELATIVE, RECSIZE 20
+WRITE #3, RECORD 3: 9
+PRINT LOF(3)                   ' expect:  60
+CLOSE #3
+OPEN "part.dat" FOR INPUT AS #3
+n = FILEREADN(3, b, 60)
+CLOSE #3
+h$ = ""
+FOR i = 1 TO 60
+  h$ = h$ + HEX$(b(i), 2)
+NEXT i
+PRINT LEFT$(h$, 40)            ' expect: 202020202020202020202020202020202020200A
+PRINT MID$(h$, 81)             ' expect: 392020202020202020202020202020202020200A
+' ERASE empties a RELATIVE file and sets the record pointer back to 1.
+OPEN #3: NAME "part.dat", ORGANIZATION RELATIVE, RECSIZE 20
+SET #3: POINTER END
+ERASE #3
+ASK #3: FILESIZE n, RECORD r
+PRINT n; r                     ' expect:  0  1
+CLOSE #3

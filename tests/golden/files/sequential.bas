@@ -57,6 +57,15 @@ LINE INPUT #1, l$
 PRINT l$                       ' expect: next line
 CLOSE #1
 
+' READ # on a text file takes fields like INPUT #; the rest stay buffered.
+OPEN "u.txt" FOR INPUT AS #1
+READ #1: a, b$
+INPUT #1, c
+PRINT a; b$; c                 ' expect:  1 2 3
+READ #1: d$
+PRINT d$                       ' expect: next line
+CLOSE #1
+
 ' APPEND adds at the end; carriage returns are dropped when reading.
 OPEN "u.txt" FOR OUTPUT AS #1
 PRINT #1, "one" + CHR$(13)
