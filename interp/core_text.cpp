@@ -130,7 +130,13 @@ static void bi_replace(Value *res, Value *args, const char *name) {
     const char *with = orv_args_(args, 2, name);
     if (!find[0]) orv_fail("REPLACE$: the text to replace cannot be empty");
     size_t flen = strlen(find), wlen = strlen(with);
+    // 1. The size of the result first: a result above the largest block is
+    // out of memory before anything grows (a std::string would grow to it).
+    size_t total = strlen(s), hits = 0;
+    for (const char *q = s; (q = strstr(q, find)) != nullptr; q += flen) hits++;
+    if (wlen > flen && hits > (ORV_BLOCK_MAX - total) / (wlen - flen)) orv_out_of_memory();
     std::string out;
+    out.reserve(total + hits * wlen - hits * flen);
     const char *p = s;
     for (const char *hit; (hit = strstr(p, find)) != nullptr; p = hit + flen) {
         out.append(p, (size_t)(hit - p));

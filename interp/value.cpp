@@ -58,6 +58,7 @@ void orv_out_of_memory() {
 static const bool new_handler_set = (std::set_new_handler(orv_out_of_memory), true);
 
 void *orv_xmalloc(size_t size) {
+    if (size > ORV_BLOCK_MAX) orv_out_of_memory();
 #ifdef ORV_FUZZ
     if (orv_fuzz_alloc_max && size > orv_fuzz_alloc_max) orv_out_of_memory();
 #endif
@@ -67,6 +68,7 @@ void *orv_xmalloc(size_t size) {
 }
 
 void *orv_xrealloc(void *block, size_t size) {
+    if (size > ORV_BLOCK_MAX) orv_out_of_memory();
 #ifdef ORV_FUZZ
     if (orv_fuzz_alloc_max && size > orv_fuzz_alloc_max) orv_out_of_memory();
 #endif

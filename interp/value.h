@@ -85,6 +85,12 @@ extern int depth;
 extern uintptr_t stack_base;
 extern size_t stack_usable;
 
+// The largest single block (a text, an element vector) the interpreter asks
+// for: 4 GiB. A larger request is exhausted memory at once, on every system,
+// instead of a request that an overcommitting system grants and then kills
+// the process for when the pages are touched.
+constexpr size_t ORV_BLOCK_MAX = (size_t)1 << 32;
+
 // Memory: never return nullptr. On exhaustion "Out of memory\n" goes to
 // standard error and the process exits with 20 at once.
 void *orv_xmalloc(size_t size);
