@@ -45,3 +45,16 @@ clean:
 .PHONY: bench
 bench: linux win
 	@bench/run.sh
+
+# make fuzz: the libFuzzer harnesses (fuzz/README.md), FUZZ_SECS seconds each (default 120).
+# make memcheck: the golden suite under valgrind (slow, not part of make test).
+# make test also runs every harness for 10 s first (scripts/fuzz.sh --short).
+FUZZ_SECS ?= 120
+.PHONY: fuzz fuzz-short memcheck
+fuzz:
+	@scripts/fuzz.sh -t $(FUZZ_SECS)
+fuzz-short:
+	@scripts/fuzz.sh --short
+memcheck: linux
+	@scripts/memcheck.sh
+test: fuzz-short
