@@ -102,3 +102,26 @@ CATCH
   PRINT ERR$                   ' expect: GET # needs a RANDOM file (channel #3)
 END TRY
 CLOSE #3
+' FIELD stores names only: GET and PUT use the variables of the scope they run in.
+OPEN "scope.dat" FOR RANDOM AS #4 LEN = 10
+FIELD #4, 5 AS nm$, 5 AS k
+SUB PutLocal(v$, n)
+  LOCAL nm$, k
+  nm$ = v$
+  k = n
+  PUT #4
+END SUB
+SUB GetLocal(r)
+  LOCAL nm$, k
+  GET #4, r
+  PRINT "["; nm$; "]"; k
+END SUB
+nm$ = "main"
+k = 9
+PUT #4
+CALL PutLocal("sub", 3)
+CALL GetLocal(1)               ' expect: [main ] 9
+nm$ = ""
+GET #4, 2
+PRINT "["; nm$; "]"; k         ' expect: [sub  ] 3
+CLOSE #4
