@@ -125,3 +125,12 @@ nm$ = ""
 GET #4, 2
 PRINT "["; nm$; "]"; k         ' expect: [sub  ] 3
 CLOSE #4
+' PUT cuts a text on a character boundary: the two-byte é does not fit in 2 bytes.
+OPEN "utf.dat" FOR RANDOM AS #5 LEN = 4
+FIELD #5, 2 AS u$, 2 AS v$
+u$ = "hé"
+v$ = "é"
+PUT #5, 1
+GET #5, 1
+PRINT "["; u$; "]["; v$; "]"; LOF(5)   ' expect: [h ][é] 4
+CLOSE #5
