@@ -390,6 +390,9 @@ static Node *parse_for() {
     if (const ConstDef *c = find_const(name))
         syntax_error("%s is a CONST (line %d) - it cannot %s", written, c->line, "be a FOR variable");
     if (ends_dollar(written)) syntax_error("FOR loop variable must be numeric");
+    // As for any assignment target: the body could never read such a variable.
+    if (builtin_taken(name))
+        syntax_error("%s is the name of a built-in function - choose another name for the variable", written);
     n->text = name;
     chk_mark_written(name);
     tok_advance();

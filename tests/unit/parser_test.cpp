@@ -238,6 +238,7 @@ TEST(Parser, SyntaxMessages) {
         {"CONST k = 1\nFOR k = 1 TO 2\nNEXT", "2: K is a CONST (line 1) - it cannot be a FOR variable"},
         {"FOR 1 = 1 TO 2", "1: Expected a variable name after FOR"},
         {"FOR i = 1 TO 2\nNEXT j", "2: NEXT J does not match FOR I"},
+        {"FOR PI = 1 TO 2\nNEXT", "1: PI is the name of a built-in function - choose another name for the variable"},
         {"CONST k = 1\nSUB s(k)\nEND SUB", "2: K is a CONST (line 1) - it cannot be a parameter - choose another name"},
         {"LET MORE #1 = 2", "1: A variable is required here"},
         {"DO\nPRINT 1", "1: Missing LOOP for this DO"},
@@ -374,6 +375,7 @@ TEST(Parser, AcceptedForms) {
         "USE GUI, NET\nw = WINDOW(\"a\", 1, 2)\nUSE GAME : USE \"skipped.bas\"",
         "DIM p AS P, q() AS P, r(3) AS P\nREDIM PRESERVE a(10)\nSHARE s(3)",
         "FIND = 3\nPRINT FIND",                              // a soft built-in taken by the program
+        "FOR FIND = 1 TO 2\nNEXT",
         "SUB FIND(x)\nEND SUB\nFIND(1)",
         "CALL \"proc\", 1, 2\nCALL n$\nCALL s(1)\nCALL s()",
         "OPTION ANGLE DEGREES\nOPTION BASE 1",
