@@ -48,7 +48,7 @@ bench: linux win
 
 # make fuzz: the libFuzzer harnesses (fuzz/README.md), FUZZ_SECS seconds each (default 120).
 # make memcheck: the golden suite under valgrind (slow, not part of make test).
-# make test also runs every harness for 10 s first (scripts/fuzz.sh --short).
+# make test also runs every harness for 10 s (scripts/fuzz.sh --short, a step of scripts/run_tests.sh).
 FUZZ_SECS ?= 120
 .PHONY: fuzz fuzz-short memcheck
 fuzz:
@@ -57,4 +57,3 @@ fuzz-short:
 	@scripts/fuzz.sh --short
 memcheck: linux
 	@scripts/memcheck.sh
-test: fuzz-short

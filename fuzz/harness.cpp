@@ -110,24 +110,11 @@ void fuzz_budget_stop() { orv_fuzz_tick = nullptr; }
 // ---- front end -----------------------------------------------------------------------
 
 // The static checks keep tables between runs (names, and nodes for the
-// "read but never set" warning) that only a reset makes safe to run again on
-// a new tree. Until checks.cpp has chk_reset(), the checks are not run here.
-void chk_reset() __attribute__((weak));
-
-static bool checks_runnable() {
-    static bool told = false;
-    if (chk_reset) return true;
-    if (!told) fprintf(stderr, "fuzz: the static checks are left out (checks.cpp has no chk_reset yet)\n");
-    told = true;
-    return false;
-}
-
+// "read but never set" warning): chk_reset makes them safe to run again on a
+// new tree.
 bool fuzz_front(const char *text, bool checks) {
     front_reset();
-    if (checks && !checks_runnable()) checks = false;
-    if (checks) chk_reset();
-    chk_n = 0;
-    chk_full = false;
+    chk_reset();
     fuzz_arm_stack();
     try {
         lex_source(text);

@@ -34,6 +34,18 @@ static std::vector<Node *> reads;
 void chk_mark_written(const char *name) { wr_names.insert(name); }
 void chk_mark_bad_proc(const char *name) { bad_procs.insert(name); }
 
+void chk_reset() {
+    chk_n = 0;
+    chk_full = false;
+    chk_errors.clear();
+    wr_names.clear();
+    plain_names.clear();
+    rec_names.clear();
+    bad_procs.clear();
+    let_copy.clear();
+    reads.clear();
+}
+
 static bool written(const char *name) { return wr_names.count(name) != 0; }
 
 // ---- error recording -----------------------------------------------------------

@@ -10,6 +10,9 @@
 // (OrvError); in check mode errors are recorded (chk_record) and the walks go
 // on, until the limit raises.
 void run_static_checks();
+// Forgets every name set, recorded error and node pointer, so that a test or a
+// fuzz harness can check another program in the same process.
+void chk_reset();
 
 // Names the parser saw written (assignment targets, skipped lines, ...).
 void chk_mark_written(const char *name);

@@ -5,6 +5,7 @@
 #   win64 executable      GUI subsystem, stack, manifest, only system DLLs imported
 #   golden suite          tests/golden/**/*.bas and tests/cli/*.case against
 #                         build/orvelin, build-asan/orvelin, build-win/orvelin.exe
+#   fuzz harnesses        a short run of each (scripts/fuzz.sh --short)
 #
 # For the whole run there is one Xvfb on a free display and one persistent
 # wineserver for the private prefix; both are stopped by pid at the end, also
@@ -114,6 +115,15 @@ fi
 [[ -z "${built[linux]:-}" ]] || golden build/orvelin linux
 [[ -z "${built[asan]:-}" ]] || golden build-asan/orvelin asan
 [[ -z "${built[win]:-}" ]] || golden build-win/orvelin.exe win64
+
+# A short run of every fuzz harness: one counted check (a fault listed in
+# fuzz/known-faults.txt is reported, not counted).
+step "fuzz harnesses, 10 s each"
+if scripts/fuzz.sh --short; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1)); bad+=("fuzz")
+fi
 
 echo
 echo "== $((SECONDS - t0)) s; skipped: $skipped${bad[*]:+; failing: ${bad[*]}}"

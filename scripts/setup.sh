@@ -22,7 +22,7 @@ repo="$(dirname "$here")"
 mode="${1:-all}"
 deps="${ORV_DEPS_DIR:-/var/cache/orvelin-deps}"
 
-linux_pkgs=(g++ make cmake ninja-build python3 libgtest-dev googletest)
+linux_pkgs=(g++ make cmake ninja-build python3 libgtest-dev googletest clang libclang-rt-14-dev)
 win_pkgs=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth)
 
 case "$mode" in
