@@ -6,6 +6,7 @@
 #include "win_sys.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 #include <csignal>
 #include <cstdlib>
@@ -131,11 +132,14 @@ TEST(WinCrlf, OnlyCrBeforeLfGoes) {
 struct TempFolder {   // a fresh folder under the system's temporary folder
     fs::path path;
     TempFolder() {
-        static int made = 0;   // a new name per folder, and per run through the clock
-        std::string name = "orv_win_sys_" + std::to_string((long long)win_now_ms()) + "_" + std::to_string(++made);
-        path = fs::temp_directory_path() / name;
-        fs::remove_all(path);
-        fs::create_directories(path);
+        // ctest runs the cases as parallel processes that may start in the same
+        // millisecond: a random part keeps their folders apart, and a name that
+        // exists already is never reused.
+        static std::random_device rd;
+        do {
+            std::string name = "orv_win_sys_" + std::to_string((long long)win_now_ms()) + "_" + std::to_string(rd());
+            path = fs::temp_directory_path() / name;
+        } while (!fs::create_directories(path));
     }
     ~TempFolder() {
         std::error_code ec;
