@@ -7,6 +7,7 @@
 #include "btab.h"
 #include "driver.h"
 #include "errors.h"
+#include "orv_math.h"
 #include "parser.h"
 #include <charconv>
 #include <cmath>
@@ -85,33 +86,33 @@ bool core_math(Value *res, int idx, Value *args, int n, const char *name) {
         r = std::sqrt(v);
         break;
     }
-    case BI_EXP: r = nres(std::exp(x(0))); break;
-    case BI_SINH: r = nres(std::sinh(x(0))); break;
-    case BI_COSH: r = nres(std::cosh(x(0))); break;
-    case BI_TANH: r = std::tanh(x(0)); break;
+    case BI_EXP: r = nres(orv_m_exp(x(0))); break;
+    case BI_SINH: r = nres(orv_m_sinh(x(0))); break;
+    case BI_COSH: r = nres(orv_m_cosh(x(0))); break;
+    case BI_TANH: r = orv_m_tanh(x(0)); break;
     case BI_LOG: case BI_LOG10: case BI_LOG2: {
         double v = x(0);
         if (!(v > 0)) orv_fail("%s: argument must be positive", name);
-        r = idx == BI_LOG ? std::log(v) : idx == BI_LOG10 ? std::log10(v) : std::log(v) / std::log(2.0);
+        r = idx == BI_LOG ? orv_m_log(v) : idx == BI_LOG10 ? orv_m_log10(v) : orv_m_log(v) / orv_m_log(2.0);
         break;
     }
-    case BI_SIN: r = std::sin(to_radians(x(0))); break;
-    case BI_COS: r = std::cos(to_radians(x(0))); break;
-    case BI_TAN: r = nres(std::tan(to_radians(x(0)))); break;
-    case BI_COT: r = reciprocal(std::tan(to_radians(x(0))), name); break;
-    case BI_SEC: r = reciprocal(std::cos(to_radians(x(0))), name); break;
-    case BI_CSC: r = reciprocal(std::sin(to_radians(x(0))), name); break;
-    case BI_ATN: r = from_radians(std::atan(x(0))); break;
+    case BI_SIN: r = orv_m_sin(to_radians(x(0))); break;
+    case BI_COS: r = orv_m_cos(to_radians(x(0))); break;
+    case BI_TAN: r = nres(orv_m_tan(to_radians(x(0)))); break;
+    case BI_COT: r = reciprocal(orv_m_tan(to_radians(x(0))), name); break;
+    case BI_SEC: r = reciprocal(orv_m_cos(to_radians(x(0))), name); break;
+    case BI_CSC: r = reciprocal(orv_m_sin(to_radians(x(0))), name); break;
+    case BI_ATN: r = from_radians(orv_m_atan(x(0))); break;
     case BI_ASIN: case BI_ACOS: {
         double v = x(0);
         if (!(v >= -1 && v <= 1)) orv_fail("%s: argument out of range -1..1", name);
-        r = from_radians(idx == BI_ASIN ? std::asin(v) : std::acos(v));
+        r = from_radians(idx == BI_ASIN ? orv_m_asin(v) : orv_m_acos(v));
         break;
     }
     case BI_ANGLE: {
         double px = x(0), py = x(1);
         if (px == 0 && py == 0) orv_fail("ANGLE(0, 0) is undefined");
-        r = from_radians(std::atan2(py, px));
+        r = from_radians(orv_m_atan2(py, px));
         break;
     }
     case BI_DEG: r = 180.0 * x(0) / K_PI; break;
