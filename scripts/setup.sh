@@ -55,6 +55,8 @@ fi
 
 # mbed TLS 3.6 into the cache: the Linux build always, the win64 one with everything.
 "$here/deps_mbedtls.sh" "$mode"
+# The maths functions of both builds (musl's libm, same bits on Linux and Windows).
+"$here/deps_mathlib.sh" "$mode"
 
 [[ "$mode" == all ]] || exit 0
 
