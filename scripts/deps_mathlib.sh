@@ -99,7 +99,8 @@ if [[ ! -f "$apt_dir/apt.conf" ]]; then
 fi
 papt() { APT_CONFIG="$apt_dir/apt.conf" "$@"; }
 
-exec 9>"$deps/.lock-mathlib"
+{ exec 9>"$deps/.lock-mathlib"; } 2>/dev/null ||
+  die "cannot write $deps - run as root or set ORV_DEPS_DIR to a writable folder"
 flock 9   # another clone may be filling the same cache right now
 mapfile -t targets < <(todo)
 ((${#targets[@]})) || exit 0
