@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 // ---- state -----------------------------------------------------------------
 
@@ -98,6 +97,19 @@ static std::string join_args(char **args, int n) {
     return out;
 }
 
+// A number read the way atoi reads it (leading blanks, a sign, the digits up
+// to the first other character, 0 when there are none), except that a number
+// too large for an int stays too large instead of wrapping into range.
+static long long read_int_arg(const char *s) {
+    while (*s == ' ' || (*s >= '\t' && *s <= '\r')) s++;
+    bool neg = *s == '-';
+    if (*s == '-' || *s == '+') s++;
+    long long n = 0;
+    for (; *s >= '0' && *s <= '9'; s++)
+        if (n < 10000000000LL) n = n * 10 + (*s - '0');
+    return neg ? -n : n;
+}
+
 static void slashes(char *s) {
     for (; *s; s++)
         if (*s == '\\') *s = '/';
@@ -153,12 +165,12 @@ static int read_command_line(int argc, char **argv, std::string *source, int *st
         debug_port = 0;
         i++;
     } else if (strcmp(argv[i], "-debugport") == 0 && i + 2 < argc) {
-        int port = atoi(argv[i + 1]);
+        long long port = read_int_arg(argv[i + 1]);
         if (port < 1 || port > 65535) {
             fputs("-debugport: a port 1-65535\n", stderr);
             return *status = 5, CMD_DONE;
         }
-        debug_port = port;
+        debug_port = (int)port;
         i += 2;
     }
     if (i >= argc) return *status = usage(), CMD_DONE;
@@ -176,6 +188,10 @@ static int read_command_line(int argc, char **argv, std::string *source, int *st
             i += 2;
         }
     } else {
+        // Only the program path has its backslashes turned into slashes (module
+        // lookup and messages work with "/"): a -e statement, the error file
+        // and the program's arguments keep theirs.
+        slashes(argv[i]);
         src_name = argv[i];
         i++;
         size_t len = 0;
@@ -225,7 +241,8 @@ static int run_program(const std::string &source) {
     sc = &main_scope;
     if (debug_port >= 0) {
         orv_cur_line = 0;
-        orv_fail("The debugger is not built yet - run the program without -debug");
+        orv_fail("The debugger is not built yet - run the program without %s",
+                 debug_port == 0 ? "-debug" : "-debugport");
     }
     for (Module *m = modules; m; m = m->next) exec_early_dim(m->body);
     exec_early_dim(main_body);
@@ -289,21 +306,6 @@ static int interpreter_thread(void *p) {
     compute_constants();
     start_ms = win_now_ms();
 
-    // Only the program path has its backslashes turned into slashes: a -e
-    // statement keeps them (they are operators and text there).
-    std::vector<char *> args(argv, argv + argc);
-    for (int i = 1; i < argc; i++) {
-        if (argv[i][0] == 0) break;
-        if (strcmp(argv[i], "-e") == 0) break;
-        if (argv[i][0] != '-') {
-            // Skip the argument of -E and of -debugport, which are not the program.
-            bool is_opt_arg = i > 1 && (strcmp(argv[i - 1], "-E") == 0 || strcmp(argv[i - 1], "-debugport") == 0);
-            if (is_opt_arg) continue;
-            slashes(argv[i]);
-            break;
-        }
-    }
-
     std::string source;
     int status = 0;
     if (read_command_line(argc, argv, &source, &status) == CMD_DONE) return status;
@@ -324,8 +326,8 @@ int orv_main(int argc, char **argv) {
     win_console_init();
     proc_utf8_args(&argc, &argv);
     MainArgs m{argc, argv};
-    int status = proc_run_on_stack(interpreter_thread, &m, INTERP_STACK);
-    if (status < 0) {
+    int status = 0;
+    if (proc_run_on_stack(interpreter_thread, &m, INTERP_STACK, &status) < 0) {
         fputs("Out of memory\n", stderr);
         return 20;
     }

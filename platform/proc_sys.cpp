@@ -24,6 +24,7 @@ void proc_utf8_args(int *argc, char ***argv) {
     *argv = out;
 }
 
-int proc_run_on_stack(int (*fn)(void *), void *arg, size_t) {
-    return fn(arg);
+int proc_run_on_stack(int (*fn)(void *), void *arg, size_t, int *result) {
+    *result = fn(arg);
+    return 0;
 }

@@ -8,6 +8,7 @@
 // GetCommandLineW; elsewhere argv is left as it is). The vectors live until exit.
 void proc_utf8_args(int *argc, char ***argv);
 // Runs fn(arg) on a thread whose stack is stack_bytes large (Windows: on the
-// calling thread, whose stack the linker reserves at that size) and returns
-// its result. Returns -1 when the thread cannot be started.
-int proc_run_on_stack(int (*fn)(void *), void *arg, size_t stack_bytes);
+// calling thread, whose stack the linker reserves at that size) and stores its
+// result in *result (any int: a program's exit status may be negative).
+// Returns 0, or -1 when the thread cannot be started (*result untouched).
+int proc_run_on_stack(int (*fn)(void *), void *arg, size_t stack_bytes, int *result);

@@ -19,7 +19,7 @@ void *run_start(void *p) {
 }
 }  // namespace
 
-int proc_run_on_stack(int (*fn)(void *), void *arg, size_t stack_bytes) {
+int proc_run_on_stack(int (*fn)(void *), void *arg, size_t stack_bytes, int *result) {
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0) return -1;
     pthread_attr_setstacksize(&attr, stack_bytes);
@@ -29,5 +29,6 @@ int proc_run_on_stack(int (*fn)(void *), void *arg, size_t stack_bytes) {
     pthread_attr_destroy(&attr);
     if (rc != 0) return -1;
     pthread_join(t, nullptr);
-    return s.result;
+    *result = s.result;
+    return 0;
 }
