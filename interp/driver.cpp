@@ -9,6 +9,7 @@
 #include "exec.h"
 #include "files.h"
 #include "modules.h"
+#include "orv_math.h"
 #include "parser.h"
 #include "proc_sys.h"
 #include "value.h"
@@ -66,8 +67,8 @@ static int usage() {
 }
 
 static void compute_constants() {
-    K_PI = 4 * atan(1.0);
-    K_LN2 = log(2.0);
+    K_PI = 4 * orv_m_atan(1.0);   // the maths library both builds share
+    K_LN2 = orv_m_log(2.0);
     K_TEN = 10;
     K_MAXNUM = ldexp(2.0 - ldexp(1.0, -52), 1023);
     K_MINNUM = ldexp(1.0, -1022);
