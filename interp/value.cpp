@@ -269,22 +269,81 @@ int u8_dec(const char *s, uint32_t *cp) {
     return len;
 }
 
-int u8_len(const char *s) {
-    if (!s) return 0;
-    int n = 0;
+// Scanning fast paths. An ASCII byte is always one character of one byte, so
+// a run of 8 bytes below 0x80 is 8 characters and needs no decoding; anything
+// else goes through u8_dec one character at a time, which keeps every rule of
+// malformed bytes in one place. Words are read only inside the known length,
+// never past the terminator.
+
+// True when the 8 bytes at p are all below 0x80.
+static inline bool ascii8(const unsigned char *p) {
+    uint64_t w;
+    memcpy(&w, p, 8);
+    return (w & 0x8080808080808080ull) == 0;
+}
+
+long long u8_count(const char *s, size_t len) {
+    const unsigned char *p = (const unsigned char *)s;
+    long long n = 0;
+    size_t at = 0;
     uint32_t cp;
-    for (int k; (k = u8_dec(s, &cp)) > 0; s += k) n++;
+    while (at < len) {
+        if (len - at >= 8 && ascii8(p + at)) {
+            at += 8;
+            n += 8;
+        } else if (p[at] < 0x80) {
+            if (!p[at]) break;
+            at++;
+            n++;
+        } else {
+            at += (size_t)u8_dec(s + at, &cp);   // never 0: the byte is not the terminator
+            n++;
+        }
+    }
     return n;
 }
 
+size_t u8_advance(const char *s, size_t len, long long n, long long *passed) {
+    const unsigned char *p = (const unsigned char *)s;
+    long long k = 0;
+    size_t at = 0;
+    uint32_t cp;
+    while (k < n && at < len) {
+        if (n - k >= 8 && len - at >= 8 && ascii8(p + at)) {
+            at += 8;
+            k += 8;
+        } else if (p[at] < 0x80) {
+            if (!p[at]) break;
+            at++;
+            k++;
+        } else {
+            at += (size_t)u8_dec(s + at, &cp);
+            k++;
+        }
+    }
+    if (passed) *passed = k;
+    return at;
+}
+
+int u8_len(const char *s) {
+    if (!s) return 0;
+    return (int)u8_count(s, strlen(s));
+}
+
 const char *u8_skip(const char *s, long n) {
+    // The length is unknown here, so there is no word at a time: the ASCII
+    // test per byte still saves the call for most characters.
+    const unsigned char *p = (const unsigned char *)s;
     uint32_t cp;
     for (; n > 0; n--) {
-        int k = u8_dec(s, &cp);
-        if (k == 0) break;
-        s += k;
+        if (*p < 0x80) {
+            if (!*p) break;
+            p++;
+        } else {
+            p += u8_dec((const char *)p, &cp);
+        }
     }
-    return s;
+    return (const char *)p;
 }
 
 int u8_enc(uint32_t cp, char *out) {

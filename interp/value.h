@@ -119,6 +119,13 @@ int orv_is_str_name(const char *name);
 int u8_dec(const char *s, uint32_t *cp);      // bytes taken; 0 at the terminator
 int u8_len(const char *s);
 const char *u8_skip(const char *s, long n);
+// The same two with the byte length known (len is strlen(s), or less for a
+// prefix): characters that begin in the first len bytes of s, and the byte
+// offset after at most n characters (stopping at len; *passed, when given,
+// gets the number of characters passed). Both read 8 bytes at a time through
+// ASCII text and never look past s[len - 1] except to finish a character.
+long long u8_count(const char *s, size_t len);
+size_t u8_advance(const char *s, size_t len, long long n, long long *passed = nullptr);
 int u8_enc(uint32_t cp, char *out);           // 1-4 bytes, no terminator
 size_t u8_cut(const char *s, size_t max_bytes); // longest prefix <= max_bytes ending on a character boundary
 uint32_t u_lower(uint32_t cp);
