@@ -112,3 +112,8 @@ char *orv_digest_text(const unsigned char *bytes, size_t count, bool base64);
 // digits, bold and italic flags; lp_style_pending asks for it before the next text.
 extern char lp_style[7];
 extern int lp_style_pending;
+
+// Runs a shell command with the console as its output (captured == nullptr) or
+// into a malloc'd text with CR LF turned into LF; flushes our output first and
+// starts a new console column. Returns the exit status, or -1. Never raises.
+int run_command_sys(const char *command, char **captured);

@@ -72,7 +72,7 @@ static void progdir(Value *res) {
 
 // Flushes our output, runs the command, turns CR LF into LF in a captured text
 // (an allocated empty text when nothing came back) and starts a new console column.
-static int run_command_sys(const char *command, char **captured) {
+int run_command_sys(const char *command, char **captured) {
     con_flush();
     fflush(stdout);
     int status = win_run(command, captured);

@@ -397,7 +397,13 @@ static int run_stmt(Node *s) {
     case N_CLEAR: exec_clear(s); return DONE_OK;
     case N_LOCAL: exec_local(s); return DONE_OK;
     case N_SHARED: exec_shared(s); return DONE_OK;
-    case N_EXEC: exec_unavailable("EXEC", AREA_CORE);
+    case N_EXEC: {   // the exit status is dropped: EXEC() gives it
+        TempValue cmd;
+        eval(&cmd.v, s->a);
+        if (cmd.v.kind != V_STR) orv_fail("EXEC requires a string");
+        run_command_sys(vtext(&cmd.v), nullptr);
+        return DONE_OK;
+    }
     case N_BUILTIN_STMT: {
         TempValue r;
         eval(&r.v, s->a);
