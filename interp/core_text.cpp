@@ -11,31 +11,10 @@
 
 // ---- Character helpers ----
 
-// Byte length of the first k characters of s (all of s when it has fewer).
-static size_t prefix_bytes(const char *s, long long k) {
-    size_t at = 0;
-    uint32_t cp;
-    while (k > 0) {
-        int step = u8_dec(s + at, &cp);
-        if (step <= 0) break;
-        at += (size_t)step;
-        k--;
-    }
-    return at;
-}
-
-// Characters in the first bytes bytes of s.
-static long long chars_in(const char *s, size_t bytes) {
-    long long k = 0;
-    size_t at = 0;
-    uint32_t cp;
-    while (at < bytes) {
-        int step = u8_dec(s + at, &cp);
-        if (step <= 0) break;
-        at += (size_t)step;
-        k++;
-    }
-    return k;
+// Byte length of the first k characters of s (all of s when it has fewer);
+// len is strlen(s).
+static size_t prefix_bytes(const char *s, size_t len, long long k) {
+    return k > 0 ? u8_advance(s, len, k) : 0;
 }
 
 static double rounded(double x) { return std::floor(x + 0.5); }
@@ -110,8 +89,17 @@ static void bi_instr(Value *res, Value *args, int n, const char *name) {
     const char *s = orv_args_(args, si, name);
     const char *find = orv_args_(args, si + 1, name);
     if (start < 1) start = 1;
-    long long len = u8_len(s);
-    if (start > (double)len + 1) {
+    // 0 when start is past length + 1. A text has at most as many characters
+    // as bytes, so a start past the bytes is out at once; any other needs the
+    // characters walked only up to the start.
+    size_t len = strlen(s);
+    if (!(start - 1 <= (double)len)) {
+        res->num = 0;
+        return;
+    }
+    long long skip = (long long)start - 1, passed = 0;
+    size_t from = u8_advance(s, len, skip, &passed);
+    if (passed < skip) {
         res->num = 0;
         return;
     }
@@ -119,9 +107,8 @@ static void bi_instr(Value *res, Value *args, int n, const char *name) {
         res->num = start;
         return;
     }
-    size_t from = prefix_bytes(s, (long long)start - 1);
     const char *hit = strstr(s + from, find);
-    res->num = hit ? (double)(chars_in(s, (size_t)(hit - s)) + 1) : 0;
+    res->num = hit ? (double)(passed + u8_count(s + from, (size_t)(hit - (s + from))) + 1) : 0;
 }
 
 static void bi_replace(Value *res, Value *args, const char *name) {
@@ -166,43 +153,49 @@ bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
     case BI_CHR_S: {
         double c = orv_argn(args, 0, name);
         if (!is_char_code(c)) orv_fail("CHR$: character code must be an integer 1-1114111 (Unicode)");
-        char enc[5];
-        int len = u8_enc((uint32_t)c, enc);
-        enc[len] = 0;
-        vstr(res, enc);
+        char enc[4];
+        set_bytes(res, enc, (size_t)u8_enc((uint32_t)c, enc));
         return true;
     }
     case BI_LEFT_S: {
         const char *s = orv_args_(args, 0, name);
         int k = orv_to_int(orv_argn(args, 1, name));
-        set_bytes(res, s, k <= 0 ? 0 : prefix_bytes(s, k));
+        set_bytes(res, s, prefix_bytes(s, strlen(s), k));
         return true;
     }
     case BI_RIGHT_S: {
         const char *s = orv_args_(args, 0, name);
         int k = orv_to_int(orv_argn(args, 1, name));
-        long long len = u8_len(s);
         if (k <= 0) {
             vstr(res, nullptr);
         } else {
-            size_t from = k >= len ? 0 : prefix_bytes(s, len - k);
-            vstr(res, s + from);
+            size_t len = strlen(s);
+            long long chars = u8_count(s, len);
+            size_t from = k >= chars ? 0 : prefix_bytes(s, len, chars - k);
+            set_bytes(res, s + from, len - from);
         }
         return true;
     }
     case BI_MID_S: {
+        // Only the characters up to the end of the piece are walked: start
+        // past the end is found by running out of text on the way to it.
         const char *s = orv_args_(args, 0, name);
         double start = rounded(orv_argn(args, 1, name));
         if (start < 1) start = 1;
-        long long len = u8_len(s);
-        double count = n > 2 ? rounded(orv_argn(args, 2, name)) : (double)len;
-        if (start > (double)len || count < 1) {
+        size_t len = strlen(s);
+        double count = n > 2 ? rounded(orv_argn(args, 2, name)) : (double)len;   // bytes >= characters: the rest
+        // Past the bytes is past the characters too (and keeps the casts below in range).
+        if (!(start - 1 < (double)len) || !(count >= 1)) {
             vstr(res, nullptr);
             return true;
         }
-        size_t from = prefix_bytes(s, (long long)start - 1);
-        long long k = count > (double)len ? len : (long long)count;
-        set_bytes(res, s + from, prefix_bytes(s + from, k));
+        size_t from = prefix_bytes(s, len, (long long)start - 1);
+        if (from == len) {   // start > length
+            vstr(res, nullptr);
+            return true;
+        }
+        long long k = count > (double)len ? (long long)len : (long long)count;
+        set_bytes(res, s + from, prefix_bytes(s + from, len - from, k));
         return true;
     }
     case BI_INSTR: bi_instr(res, args, n, name); return true;
