@@ -9,6 +9,7 @@
 #include "eval.h"
 #include "exec.h"
 #include "locate.h"
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -62,21 +63,36 @@ struct Frame {
 static std::vector<Frame *> &frames = *new std::vector<Frame *>;
 static size_t frame_top = 0;
 static VarEntry *free_entries = nullptr;
+// The free list is bounded: the entries of LOCAL, SHARED and an EXTERNAL
+// procedure's own names come from tadd, not from here, and are released to
+// the list too, so without a bound every such call would leave one more
+// entry behind for good.
+enum { FREE_ENTRIES_MAX = 4096 };
+static int free_count = 0;
 
 static VarEntry *entry_new() {
     VarEntry *e = free_entries;
-    if (e) free_entries = e->next;
-    else e = (VarEntry *)orv_xmalloc(sizeof(VarEntry));
+    if (e) {
+        free_entries = e->next;
+        free_count--;
+    } else {
+        e = (VarEntry *)orv_xmalloc(sizeof(VarEntry));
+    }
     return e;
 }
 
-// Releases what an entry owns and puts it on the free list.
+// Releases what an entry owns and puts it on the free list (or frees it).
 static void entry_release(VarEntry *e) {
     if (e->path) ref_free(e->path);
     if (e->value.kind != V_NUM) vfree(&e->value);
     if (e->is_array && e->owns_array) arr_free(e->array);
+    if (free_count >= FREE_ENTRIES_MAX) {
+        free(e);
+        return;
+    }
     e->next = free_entries;
     free_entries = e;
+    free_count++;
 }
 
 // What a call needs to know of a parameter's name, worked out once and kept
