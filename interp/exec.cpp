@@ -209,7 +209,9 @@ static inline void for_store(VarEntry *e, const char *name, double x) {
 
 static inline double for_load(VarEntry *e) {
     Value *v = var_value(e);
-    if (v->kind != V_NUM) orv_fail("Expected a number, found a string");
+    if (v->kind == V_STR) orv_fail("Expected a number, found a string");
+    // The body may have put a record into the variable.
+    if (v->kind != V_NUM) orv_fail("Expected a number, found a structure (use a field, e.g. a.x)");
     return v->num;
 }
 
