@@ -529,6 +529,11 @@ void run_onstop() {
     orv_stop_requested.store(0);
     orv_onstop_busy.store(1);
     {
+        // The run ends after the handler: an error in it must not land in a
+        // TRY around the statement it interrupted and let the program go on.
+        // Never resumed: whatever way the handler ends, the run ends.
+        int suspended;
+        try_suspend(&suspended);
         TempValue r;
         orv_call_user(&r.v, onstop_proc, nullptr);
     }
