@@ -11,6 +11,7 @@
 #include "errors.h"
 #include "eval.h"
 #include "files.h"
+#include "locate.h"
 #include "os_name.h"
 #include <cmath>
 #include <cstdlib>
@@ -74,12 +75,17 @@ int builtin_area(int idx) {
 enum { ARGS_MAX = 8 };
 
 struct ArgVector {            // evaluated arguments, released however the call ends
-    Value v[ARGS_MAX];
+    Value v[ARGS_MAX];         // only the first n are set (see zero_rest)
+    bool lent[ARGS_MAX] = {};  // the text belongs to a variable or a literal, not to the vector
     int n = 0;
-    ArgVector() { memset(v, 0, sizeof v); }
+    ArgVector() = default;
     ~ArgVector() {
-        for (int i = 0; i < n; i++) vfree(&v[i]);
+        for (int i = 0; i < n; i++)
+            if (!lent[i]) vfree(&v[i]);
     }
+    // The core built-ins read only their n arguments; a module may look at a
+    // slot past them and finds number 0 there.
+    void zero_rest() { memset(v + n, 0, sizeof(Value) * (size_t)(ARGS_MAX - n)); }
     ArgVector(const ArgVector &) = delete;
     ArgVector &operator=(const ArgVector &) = delete;
 };
@@ -121,7 +127,58 @@ static bool join_array_arg(Value *out, Node *arg, char sep, const char *name) {
     return true;
 }
 
-static void eval_args(ArgVector *av, int idx, Node *args, const char *name) {
+// Lending texts to the core built-ins. A core built-in only reads its
+// arguments and runs no program code (an ONSTOP handler that a wait may run
+// ends the program), so a text literal or a plain string variable can be
+// handed over as it is instead of as a copy - provided nothing evaluated after
+// it, up to the call, can run program code or assign: then the text stays as
+// it was read. calm() is that test: literals, plain variables and operators
+// on them.
+static bool calm(const Node *n) {
+    switch (n->kind) {
+    case N_NUM: case N_STR: return true;
+    case N_NAME: return n->ref_kind == RK_VAR;
+    case N_NEG: case N_NOT: return calm(n->a);
+    case N_BIN: case N_AND: case N_OR: return calm(n->a) && calm(n->b);
+    default: return false;
+    }
+}
+
+// Evaluates a text literal or a plain variable as eval does, with the same
+// errors, except that a text is shared, not copied (*lent). Returns false,
+// with nothing done, for any other node.
+static bool eval_lent(Value *slot, Node *a, bool *lent) {
+    if (a->kind == N_STR) {
+        *slot = vnum(0);
+        slot->kind = V_STR;
+        slot->str = a->text && a->text[0] ? const_cast<char *>(a->text) : nullptr;
+        *lent = true;
+        return true;
+    }
+    if (a->kind != N_NAME || name_class(a) != RK_VAR) return false;   // as eval decides it
+    VarEntry *e = var_node_cached(a);
+    if (!e) e = var_node_read(a);
+    if (e->is_array) orv_fail("%s is an array - give an index", a->text);
+    const Value *v = var_value(e);
+    if (v->kind == V_STR) {
+        *slot = *v;
+        *lent = true;
+    } else {
+        value_copy(slot, v);
+    }
+    return true;
+}
+
+static void eval_args(ArgVector *av, int idx, int mod, Node *args, const char *name) {
+    // Arguments from lend_from on may be lent: every one after them is calm.
+    // (The first argument's calmness matters to none: nothing comes before it.)
+    int lend_from = ARGS_MAX;
+    if (mod == MOD_CORE) {
+        int pos = 0;
+        lend_from = 0;
+        for (Node *a = args; a; a = a->next, pos++)
+            if (pos > 0 && !calm(a)) lend_from = pos;
+    }
     int pos = 0;
     for (Node *a = args; a; a = a->next, pos++) {
         if (av->n == ARGS_MAX) orv_fail("Too many arguments for function %s", name);
@@ -133,7 +190,11 @@ static void eval_args(ArgVector *av, int idx, Node *args, const char *name) {
             joined = join_array_arg(slot, a, '\n', name);
             if (joined) orv_listadd_array = 1;
         }
-        if (!joined) eval(slot, a);
+        if (!joined) {
+            double x;
+            if (eval_leaf_num(a, &x)) *slot = vnum(x);   // a literal or a numeric variable, without a call
+            else if (!(pos >= lend_from && eval_lent(slot, a, &av->lent[av->n]))) eval(slot, a);
+        }
         av->n++;
     }
     if (av->n < btab[idx].lo || av->n > btab[idx].hi)
@@ -246,6 +307,11 @@ static bool node_builtin(Value *res, int idx, Node *args, const char *name) {
 
 // ---- Dispatch ----
 
+using CoreUnit = bool (*)(Value *res, int idx, Value *args, int n, const char *name);
+enum { CORE_UNITS = 4 };
+static const CoreUnit core_units[CORE_UNITS] = {core_math, core_text, core_sys, core_files};
+static unsigned char core_owner[BI_COUNT];   // 1 + the unit that computes an index; 0 not known yet
+
 void call_builtin_in(Value *out, int idx, Node *args) {
     *out = vnum(0);
     if (idx < 0 || idx >= BI_COUNT) orv_fail("Internal error: built-in index %d is not in the table", idx);
@@ -261,8 +327,9 @@ void call_builtin_in(Value *out, int idx, Node *args) {
     int mod = builtin_mod(idx);
     if (mod == MOD_GUI || mod == MOD_GAME) orv_listadd_array = 0;
     ArgVector av;
-    eval_args(&av, idx, args, name);
+    eval_args(&av, idx, mod, args, name);
     // 5. By owner; the result holds number 0 until the owner writes it.
+    if (mod != MOD_CORE) av.zero_rest();
     switch (mod) {
     case MOD_SERIAL: orv_serial_builtin(out, idx, av.v, av.n, name); return;
     case MOD_NET: orv_net_builtin(out, idx, av.v, av.n, name); return;
@@ -271,9 +338,18 @@ void call_builtin_in(Value *out, int idx, Node *args) {
     case MOD_GUI: case MOD_GAME: orv_gui_builtin(out, idx, av.v, av.n, name); return;
     default: break;
     }
-    if (core_math(out, idx, av.v, av.n, name) || core_text(out, idx, av.v, av.n, name) ||
-        core_sys(out, idx, av.v, av.n, name) || core_files(out, idx, av.v, av.n, name))
-        return;
+    // The core units in turn; the one that took an index is asked first the
+    // next time (each unit answers false, doing nothing, for an index that is
+    // not its own, so this only saves the asking).
+    int known = core_owner[idx];
+    if (known && core_units[known - 1](out, idx, av.v, av.n, name)) return;
+    for (int u = 0; u < CORE_UNITS; u++) {
+        if (u + 1 == known) continue;
+        if (core_units[u](out, idx, av.v, av.n, name)) {
+            core_owner[idx] = (unsigned char)(u + 1);
+            return;
+        }
+    }
     orv_fail("Internal error: the core built-in %s has no implementation", name);
     // 6. The holder releases the evaluated arguments.
 }
