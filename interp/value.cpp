@@ -282,23 +282,30 @@ static inline bool ascii8(const unsigned char *p) {
     return (w & 0x8080808080808080ull) == 0;
 }
 
+// The length of the whole ASCII words at p, within room bytes.
+static inline size_t ascii_run(const unsigned char *p, size_t room) {
+    size_t run = 0;
+    while (room - run >= 8 && ascii8(p + run)) run += 8;
+    return run;
+}
+
 long long u8_count(const char *s, size_t len) {
     const unsigned char *p = (const unsigned char *)s;
     long long n = 0;
     size_t at = 0;
     uint32_t cp;
     while (at < len) {
-        if (len - at >= 8 && ascii8(p + at)) {
-            at += 8;
-            n += 8;
-        } else if (p[at] < 0x80) {
+        size_t run = ascii_run(p + at, len - at);   // as many characters as bytes
+        at += run;
+        n += (long long)run;
+        if (at >= len) break;
+        if (p[at] < 0x80) {
             if (!p[at]) break;
             at++;
-            n++;
         } else {
             at += (size_t)u8_dec(s + at, &cp);   // never 0: the byte is not the terminator
-            n++;
         }
+        n++;
     }
     return n;
 }
@@ -309,17 +316,19 @@ size_t u8_advance(const char *s, size_t len, long long n, long long *passed) {
     size_t at = 0;
     uint32_t cp;
     while (k < n && at < len) {
-        if (n - k >= 8 && len - at >= 8 && ascii8(p + at)) {
-            at += 8;
-            k += 8;
-        } else if (p[at] < 0x80) {
+        size_t room = len - at;
+        if ((unsigned long long)(n - k) < room) room = (size_t)(n - k);
+        size_t run = ascii_run(p + at, room);
+        at += run;
+        k += (long long)run;
+        if (run == room) break;   // the bytes or the count ran out
+        if (p[at] < 0x80) {
             if (!p[at]) break;
             at++;
-            k++;
         } else {
             at += (size_t)u8_dec(s + at, &cp);
-            k++;
         }
+        k++;
     }
     if (passed) *passed = k;
     return at;
