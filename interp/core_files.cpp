@@ -174,7 +174,7 @@ void orv_bytes_out(Node *arg, const unsigned char *bytes, long long n, const cha
         memset(a, 0, sizeof *a);
         a->ndims = 1;
         a->lower[0] = 1;
-        VarEntry *e = tadd(sc->outer ? sc->outer : sc->locals, arg->text);
+        VarEntry *e = var_add(sc->outer ? sc->outer : sc->locals, arg->text);
         e->is_array = 1;
         e->owns_array = 1;
         e->array = a;
