@@ -133,7 +133,7 @@ void vset(Value *dst, const Value *src) {
     *dst = copy;
 }
 
-void vfree(Value *v) {
+void vfree_content(Value *v) {
     switch (v->kind) {
     case V_STR:
         free(v->str);

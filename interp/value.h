@@ -102,7 +102,12 @@ char *orv_xstrdup(const char *text);
 void vstr(Value *out, const char *text);      // text copied; "" or nullptr gives nullptr; *out is not looked at
 void vstr_take(Value *out, char *heap_text);  // takes ownership of a heap text (freed when empty)
 void vset(Value *dst, const Value *src);      // deep copy, then release old content, then store
-void vfree(Value *v);                         // release content; leaves number 0 or empty string
+void vfree_content(Value *v);                 // vfree for a value that is not a number
+// Release content; leaves number 0 or empty string. A number holds nothing,
+// so the common case costs one test and no call.
+inline void vfree(Value *v) {
+    if (v->kind != V_NUM) vfree_content(v);
+}
 void orv_rec_release(Value *v);               // deep release of kind 2/3, leaves number 0
 void orv_rec_dup(Value *dst, const Value *src); // deep copy of kind 2/3; dst not looked at
 void arr_free(ArrayBlock *a);                 // releases every element, the vector and the block (nullptr allowed)
