@@ -128,6 +128,7 @@ struct CallScope {
     Frame *frame;
     Proc *proc;
     Scope *caller = nullptr;
+    uint64_t caller_ctx = 0, caller_epoch = 0;   // the caller's name context and table epoch
     bool entered = false;
     CallScope(Proc *p, int nparams) : proc(p) {
         if (frame_top == frames.size()) frames.push_back(new Frame{});
@@ -143,6 +144,9 @@ struct CallScope {
         if (entered) {
             depth--;
             sc = caller;
+            // No table gained an entry: every name means what it meant before the call.
+            if (var_epoch == caller_epoch) var_ctx = caller_ctx;
+            else var_ctx_new();
         }
         VarTable *t = &frame->table;
         if (scope.unsettled || proc->is_external) {
@@ -295,11 +299,14 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     int caller_line = orv_cur_line;
     const char *caller_file = cur_file;
     cs.caller = sc;
+    cs.caller_ctx = var_ctx;
+    cs.caller_epoch = var_epoch;
     depth++;
     cs.entered = true;
     dbg_fr[depth] = CallFrame{p, caller_line, caller_file};
     // 5. The new scope.
     sc = ns;
+    var_ctx_new();
     // 6. Defaults, in the new scope. A new entry changes what names mean
     // there, so the name caches start again (var_epoch).
     for (; par; par = par->next) {
@@ -308,12 +315,14 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
         if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != param_text(par))
             orv_fail("Default value of %s in %s has the wrong type (number/string)", par->text, p->name);
         var_epoch++;
+        var_ctx_new();
         VarEntry *e = slot_add(ns, cs.frame, par);
         vfree(&e->value);
         e->value = v.v;
         v.v = vnum(0);
     }
     ns->unsettled = 0;   // the local table holds exactly the parameters
+    var_ctx_new();
     // 7. The body.
     if (p->is_def) {
         TempValue r;

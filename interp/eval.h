@@ -119,20 +119,42 @@ struct NameCache {
     Proc *proc;          // NC_PARAM, NC_GLOBAL: the procedure (nullptr for the main program)
     int kind;
     int k;               // NC_PARAM: the parameter's position
+    // The context (var_ctx) in which e was last confirmed, and e's value
+    // location (nullptr for an array or a reference path): while var_ctx is
+    // unchanged the lookup would find e again, and e and its location live.
+    uint64_t ctx;
+    Value *val;
 };
 extern uint64_t var_epoch;
+// The name-resolution context: a new value whenever the current scope
+// changes, a table gains an entry or a scope's unsettled flag changes. Every
+// value is issued once (var_ctx_issued), so a cache stamped with the current
+// value was confirmed in exactly this context. A call that returns with no
+// table changed gives its caller's value back (calls.cpp).
+extern uint64_t var_ctx;
+extern uint64_t var_ctx_issued;
+inline void var_ctx_new() { var_ctx = ++var_ctx_issued; }
 // The entry a name node's cache holds for the current scope, or nullptr when
-// the name must be looked up. Never raises.
+// the name must be looked up; a cache made in another context is checked
+// for this one and, when it holds, stamped with it. Never raises.
 inline VarEntry *var_node_cached(Node *n) {
     if (n->slot != SLOT_VAR_CACHE) return nullptr;
-    const NameCache *c = (const NameCache *)n->ref;
+    NameCache *c = (NameCache *)n->ref;
     if (c->name != n->text) return nullptr;
+    if (c->ctx == var_ctx) return c->e;
     const Scope *s = sc;
+    VarEntry *e;
     switch (c->kind) {
-    case NC_PARAM: return s->proc == c->proc && c->k < s->nslots ? s->slots[c->k] : nullptr;
-    case NC_GLOBAL: return s->proc == c->proc && !s->unsettled && c->epoch == var_epoch ? c->e : nullptr;
-    default: return c->serial == s->serial && c->epoch == var_epoch ? c->e : nullptr;
+    case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? s->slots[c->k] : nullptr; break;
+    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled && c->epoch == var_epoch ? c->e : nullptr; break;
+    default: e = c->serial == s->serial && c->epoch == var_epoch ? c->e : nullptr; break;
     }
+    if (e) {
+        c->e = e;
+        c->val = (e->is_array || e->path) ? nullptr : (e->alias ? e->alias : &e->value);
+        c->ctx = var_ctx;
+    }
+    return e;
 }
 
 // A literal, or a numeric variable whose entry the node's cache holds: its
@@ -141,6 +163,13 @@ inline bool eval_leaf_num(Node *n, double *x) {
     if (n->kind == N_NUM) {
         *x = n->num;
         return true;
+    }
+    if (n->slot == SLOT_VAR_CACHE && n->kind == N_NAME) {   // the cache confirmed in this context
+        const NameCache *c = (const NameCache *)n->ref;
+        if (c->ctx == var_ctx && c->name == n->text && c->val && c->val->kind == V_NUM) {
+            *x = c->val->num;
+            return true;
+        }
     }
     if (n->kind != N_NAME || n->ref_kind != RK_VAR) return false;
     VarEntry *e = var_node_cached(n);

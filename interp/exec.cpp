@@ -469,6 +469,7 @@ static int exec_try(Node *s) {
         // 3. Caught: the calls abandoned on the way have released their scopes.
         err_user_code = 0;
         sc = saved_sc;
+        var_ctx_new();
         depth = saved_depth;
         o_file = saved_file;
         o_lp = saved_lp;

@@ -11,12 +11,15 @@
 #include <cstring>
 
 uint64_t var_epoch = 1;
+uint64_t var_ctx = 1;
+uint64_t var_ctx_issued = 1;
 static uint64_t serial_next = 1;   // main_scope keeps serial 0
 
 uint64_t scope_new_serial() { return serial_next++; }
 
 VarEntry *var_add(VarTable *t, const char *name) {
     var_epoch++;
+    var_ctx_new();
     // Any table but the main program's is the current scope's own: it now
     // holds a name beside the parameters.
     if (t != &globals) sc->unsettled = 1;
@@ -65,7 +68,15 @@ VarEntry *var_for_write(const char *name) {
 //   holds exactly the parameters, none of them the name). Valid while no table
 //   gained an entry (var_epoch) and the current activation is settled too.
 // - NC_SERIAL: anything else, for the one activation it was found in.
+// A cache also remembers the context (var_ctx) it was last confirmed in, so
+// that within one context a hit costs one comparison.
 static inline VarEntry *cached(Node *n) { return var_node_cached(n); }
+
+static inline Value *entry_location(VarEntry *e) {
+    if (e->is_array || e->path) return nullptr;
+    return e->alias ? e->alias : &e->value;
+}
+
 
 static void remember(Node *n, VarEntry *e) {
     NameCache *c;
@@ -84,6 +95,8 @@ static void remember(Node *n, VarEntry *e) {
     c->proc = s->proc;
     c->kind = NC_SERIAL;
     c->k = 0;
+    c->ctx = var_ctx;
+    c->val = entry_location(e);
     for (int k = 0; k < s->nslots; k++)
         if (s->slots[k] == e) {
             c->kind = NC_PARAM;
