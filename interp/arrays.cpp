@@ -556,12 +556,24 @@ static inline bool index_simple(Node *x) {
 // array's block while the indices are evaluated, as the stable root of
 // elem_step does).
 static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
+    // The common case first: one index that cannot change the array (a
+    // literal, a variable, operators on them) into a one-dimensional array.
+    double dv;
+    if (!indices->next && a->ndims == 1) {
+        bool leaf = eval_leaf_num(indices, &dv);
+        if (leaf || index_simple(indices)) {
+            if (!leaf) dv = orv_eval_num(indices);
+            long long i = round_ll(dv);
+            long long lo = a->lower[0];
+            if (i < lo || i > lo + a->size[0] - 1) range_fail(i, name, a, 0);
+            return &a->items[i - lo];
+        }
+    }
     int32_t idx[ARR_MAX_DIMS];
     int n = 0;
     bool changed = false;   // an index that might have changed the array (a call)
     for (Node *x = indices; x; x = x->next) {
         if (!index_simple(x)) changed = true;
-        double dv;
         if (!eval_leaf_num(x, &dv)) dv = orv_eval_num(x);
         if (n >= a->ndims) orv_fail("Too many indices for array %s", name);
         long long i = round_ll(dv);

@@ -29,8 +29,7 @@ void value_copy(Value *out, const Value *v) {
     }
 }
 
-int name_class(Node *n) {
-    if (n->ref_kind) return n->ref_kind;
+int name_class_decide(Node *n) {
     if (Proc *p = orv_find_proc(n->text)) {
         n->ref = p;
         n->ref_kind = RK_PROC;

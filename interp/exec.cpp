@@ -223,6 +223,28 @@ static int exec_for(Node *s) {
     double limit = orv_eval_num(s->b);
     double step = s->c ? orv_eval_num(s->c) : 1;
     if (step == 0) orv_fail("STEP 0 would loop forever");
+    // Without a reference path the variable's location is fixed for as long
+    // as its entry lives (an entry's alias never changes), and the entry
+    // outlives the loop, which runs in its scope. A path (an element or a
+    // field passed by reference) is followed again at every use.
+    Value *loc = e->path ? nullptr : (e->alias ? e->alias : &e->value);
+    if (loc && loc->kind == V_NUM) {
+        for (double v = loc->num;;) {
+            if ((step > 0 && limit < v) || (step < 0 && limit > v)) break;
+            serve_stop();
+            int rc = exec_block(s->d);
+            if (rc == DONE_EXIT_FOR) break;
+            if (rc) return rc;
+            if (loc->kind != V_NUM) {   // the body put a record into it
+                for_load(e);
+                break;
+            }
+            v = loc->num + step;
+            if (!std::isfinite(v)) orv_fail("Overflow or invalid numeric operation");
+            loc->num = v;
+        }
+        return DONE_OK;
+    }
     for (;;) {
         double v = for_load(e);
         if ((step > 0 && limit < v) || (step < 0 && limit > v)) break;
@@ -443,7 +465,11 @@ int exec_block(Node *first) {
     stack_guard();
     for (Node *s = first; s; s = s->next) {
         serve_stop();
-        int rc = exec_stmt_in(s);
+        // exec_stmt_in, with the commonest statement called directly.
+        orv_cur_line = s->line;
+        cur_file = s->file;
+        if (dbg_hook_fn) dbg_hook_fn(s);
+        int rc = s->kind == N_LET ? exec_let(s) : run_stmt(s);
         if (rc) return rc;
     }
     return DONE_OK;

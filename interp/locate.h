@@ -61,6 +61,7 @@ Value *loc_from_entry(LocBuf *lb, VarEntry *e);
 const char *node_name(Node *n);
 // Name class of an N_NAME or N_CALL node, decided once and cached in the
 // node: RK_BUILTIN, RK_PROC (ref = the Proc) or RK_VAR.
-int name_class(Node *n);
+int name_class_decide(Node *n);
+inline int name_class(Node *n) { return n->ref_kind ? n->ref_kind : name_class_decide(n); }
 // Frees the reference paths of a table's entries (before vt_free).
 void vt_free_paths(VarTable *t);
