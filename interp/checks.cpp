@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -30,6 +31,9 @@ enum { CHK_MAX = 20 };
 static std::unordered_set<std::string> wr_names, plain_names, rec_names, bad_procs;
 static std::vector<std::pair<std::string, std::string>> let_copy;
 static std::vector<Node *> reads;
+// The type of every + already typed: each + of a chain is checked and types
+// its whole left side again, which made a long sum quadratic.
+static std::unordered_map<const Node *, int> add_types;
 
 void chk_mark_written(const char *name) { wr_names.insert(name); }
 void chk_mark_bad_proc(const char *name) { bad_procs.insert(name); }
@@ -44,6 +48,7 @@ void chk_reset() {
     bad_procs.clear();
     let_copy.clear();
     reads.clear();
+    add_types.clear();
 }
 
 static bool written(const char *name) { return wr_names.count(name) != 0; }
@@ -128,8 +133,12 @@ static int static_type(Node *n) {
     case N_BIN:
         if (n->op == OP_CAT) return 2;
         if (n->op == OP_ADD) {
+            auto known = add_types.find(n);
+            if (known != add_types.end()) return known->second;
             int l = static_type(n->a), r = static_type(n->b);
-            return l == r ? l : 0;
+            int t = l == r ? l : 0;
+            add_types.emplace(n, t);
+            return t;
         }
         return 1;
     case N_NAME:

@@ -122,15 +122,19 @@ static void bi_replace(Value *res, Value *args, const char *name) {
     size_t total = strlen(s), hits = 0;
     for (const char *q = s; (q = strstr(q, find)) != nullptr; q += flen) hits++;
     if (wlen > flen && hits > (ORV_BLOCK_MAX - total) / (wlen - flen)) orv_out_of_memory();
-    std::string out;
-    out.reserve(total + hits * wlen - hits * flen);
+    // 2. Written straight into the result's own block: one copy of a big
+    // result at a time, and its allocation goes through orv_xmalloc.
+    size_t size = total + hits * wlen - hits * flen;
+    char *out = (char *)orv_xmalloc(size + 1), *w = out;
     const char *p = s;
     for (const char *hit; (hit = strstr(p, find)) != nullptr; p = hit + flen) {
-        out.append(p, (size_t)(hit - p));
-        out.append(with, wlen);
+        memcpy(w, p, (size_t)(hit - p));
+        w += hit - p;
+        memcpy(w, with, wlen);
+        w += wlen;
     }
-    out.append(p);
-    vstr(res, out.c_str());
+    strcpy(w, p);
+    vstr_take(res, out);
 }
 
 static bool blank_text(const char *s) {

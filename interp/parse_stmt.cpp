@@ -1251,7 +1251,14 @@ static Node *chk_guard(Node *(*step)()) {
         in_proc = saved_in_proc;
         if (plocals.size() > saved_locals) plocals.resize(saved_locals);   // a failed procedure may have emptied it
         chk_record();   // raises itself once the error limit is reached
-        if (parse_fatal) throw;
+        // Past the limit nothing more is recorded: end check mode here too,
+        // or every guard further out would recover and parse on.
+        if (parse_fatal || chk_full) throw;
+        // A block that ran to the end of the file (its closing word missing)
+        // had its body parsed already, each statement under its own guard:
+        // parsing it again finds nothing new, and for nested unclosed blocks
+        // the parses doubled with every level.
+        if (cur().kind == T_END) return nullptr;
     }
     // 3. The statement's closing word decides how far recovery goes.
     int err_line = orv_cur_line;
