@@ -559,7 +559,7 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     // The common case first: one index that cannot change the array (a
     // literal, a variable, operators on them) into a one-dimensional array.
     double dv;
-    if (!indices->next && a->ndims == 1) {
+    if (indices && !indices->next && a->ndims == 1) {   // w() has no index: the loop below refuses it
         bool leaf = eval_leaf_num(indices, &dv);
         if (leaf || index_simple(indices)) {
             if (!leaf) dv = orv_eval_num(indices);
