@@ -54,7 +54,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Sets known_test when the report in the log matches fuzz/known-faults.txt.
 known_fault() {
   local report pat test
-  report="$(grep -A60 -m1 -E '==[0-9]+==( ERROR|ERROR)|runtime error' "$1" || true)"
+  report="$(grep -a -A60 -m1 -E '==[0-9]+==( ERROR|ERROR)|runtime error' "$1" || true)"
   while IFS=$'\t' read -r pat test; do
     [[ -z $pat || $pat == \#* ]] && continue
     if grep -Eq -- "$pat" <<<"$report"; then known_test=$test; return 0; fi
@@ -80,8 +80,8 @@ run_one() {
      -print_final_stats=1 -artifact_prefix="$out/crashes/$h-" "${extra[@]}" "$corpus" "${existing[@]}") \
      >"$log" 2>&1 || rc=$?
   local runs cov
-  runs="$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo '?')"
-  cov="$(grep -Eo 'cov: [0-9]+' "$log" | tail -n1 | grep -Eo '[0-9]+' || echo '?')"
+  runs="$(grep -aEo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo '?')"
+  cov="$(grep -aEo 'cov: [0-9]+' "$log" | tail -n1 | grep -Eo '[0-9]+' || echo '?')"
   if ((rc == 0)); then
     echo "fuzz $h: ok, ${secs} s, $runs runs, coverage $cov"
   else
