@@ -11,6 +11,8 @@
 #include "parser.h"
 #include "value.h"
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 static const char *const reserved_words[] = {
     "AND", "OR", "NOT", "THEN", "ELSE", "ELSEIF", "TO", "STEP", "IF", "END", "LOOP", "DO",
@@ -24,10 +26,23 @@ int is_reserved(const char *word) {
     return set.count(word) != 0;
 }
 
+// Position of each CONST name in consts (the first of a name wins, as a
+// search from the front would find it): a program of many CONSTs made the
+// linear search quadratic. Entries are added as consts grows.
+static std::unordered_map<std::string, size_t> const_pos;
+static size_t const_indexed;
+
+void const_index_clear() {
+    const_pos.clear();
+    const_indexed = 0;
+}
+
 const ConstDef *find_const(const char *qualified) {
-    for (const ConstDef &c : consts)
-        if (strcmp(c.name, qualified) == 0) return &c;
-    return nullptr;
+    if (const_indexed > consts.size()) const_index_clear();   // consts was emptied without us
+    for (; const_indexed < consts.size(); const_indexed++)
+        const_pos.emplace(consts[const_indexed].name, const_indexed);
+    auto hit = const_pos.find(qualified);
+    return hit == const_pos.end() ? nullptr : &consts[hit->second];
 }
 
 static bool ends_dollar(const char *s) {

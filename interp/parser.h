@@ -52,6 +52,8 @@ Node *const_fold(Node *expr, const char *const_name);
 int relop_here();
 int is_reserved(const char *word);
 const ConstDef *find_const(const char *qualified);
+// Forgets the name index of find_const; call it wherever consts is emptied.
+void const_index_clear();
 
 Node *parse_statement();
 Node *stmt_line();

@@ -257,6 +257,7 @@ void front_reset() {
     procs = nullptr;
     types = nullptr;
     consts.clear();
+    const_index_clear();
     data_items.clear();
     main_body = nullptr;
     chk_orphans.clear();
