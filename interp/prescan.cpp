@@ -87,14 +87,18 @@ int builtin_taken(const char *name) {
 // A parameter or LOCAL of the procedure being parsed stays as written in the
 // main program too: a PUBLIC name of an ALL module must not take its place.
 const char *mname(const char *name) {
+    // Outside a module only a name that an ALL module owns can change, so the
+    // locals are searched only then: a procedure of many LOCALs searched them
+    // for every name it used, in quadratic time.
+    Module *owner = pmod ? nullptr : all_owner(name);
+    if (!pmod && !owner) return name;
     for (const char *local : plocals)
         if (strcmp(local, name) == 0) return name;
     if (pmod) {
         if (resolve_builtin(name, false) >= 0) return name;
         return join_name(pmod->name, name);
     }
-    if (Module *m = all_owner(name)) return join_name(m->name, name);
-    return name;
+    return join_name(owner->name, name);
 }
 
 const char *tname(const char *name) {
