@@ -6,6 +6,8 @@
 #include "btab.h"
 #include "errors.h"
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -111,29 +113,69 @@ static void bi_instr(Value *res, Value *args, int n, const char *name) {
     res->num = hit ? (double)(passed + u8_count(s + from, (size_t)(hit - (s + from))) + 1) : 0;
 }
 
+// Search for every hit of a pattern in one pass (Knuth-Morris-Pratt, with
+// memchr to reach the first byte): strstr once per hit is linear per call,
+// and under AddressSanitizer every call measures the rest of the text first,
+// which made a text with many hits quadratic.
+struct Finder {
+    const char *pat;
+    size_t m;
+    uint32_t *fail;   // fail[i]: the longest proper border of pat[0..i]
+    Finder(const char *p, size_t len) : pat(p), m(len), fail((uint32_t *)orv_xmalloc(len * sizeof(uint32_t))) {
+        fail[0] = 0;
+        for (size_t i = 1, k = 0; i < m; i++) {
+            while (k && pat[i] != pat[k]) k = fail[k - 1];
+            if (pat[i] == pat[k]) k++;
+            fail[i] = (uint32_t)k;
+        }
+    }
+    ~Finder() { free(fail); }
+    Finder(const Finder &) = delete;
+    Finder &operator=(const Finder &) = delete;
+    // Start of the first hit at or after from in s[0..n), or n when none.
+    size_t next(const char *s, size_t n, size_t from) const {
+        for (size_t i = from, k = 0; i < n; i++) {
+            if (k == 0) {
+                const void *q = memchr(s + i, pat[0], n - i);
+                if (!q) return n;
+                i = (size_t)((const char *)q - s);
+            }
+            while (k && s[i] != pat[k]) k = fail[k - 1];
+            if (s[i] == pat[k]) k++;
+            if (k == m) return i + 1 - m;
+        }
+        return n;
+    }
+};
+
 static void bi_replace(Value *res, Value *args, const char *name) {
     const char *s = orv_args_(args, 0, name);
     const char *find = orv_args_(args, 1, name);
     const char *with = orv_args_(args, 2, name);
     if (!find[0]) orv_fail("REPLACE$: the text to replace cannot be empty");
-    size_t flen = strlen(find), wlen = strlen(with);
+    size_t flen = strlen(find), wlen = strlen(with), total = strlen(s);
+    if (flen > total) {   // no hit possible
+        vstr(res, s);
+        return;
+    }
     // 1. The size of the result first: a result above the largest block is
-    // out of memory before anything grows (a std::string would grow to it).
-    size_t total = strlen(s), hits = 0;
-    for (const char *q = s; (q = strstr(q, find)) != nullptr; q += flen) hits++;
+    // out of memory before anything grows.
+    Finder f(find, flen);
+    size_t hits = 0;
+    for (size_t at = f.next(s, total, 0); at < total; at = f.next(s, total, at + flen)) hits++;
     if (wlen > flen && hits > (ORV_BLOCK_MAX - total) / (wlen - flen)) orv_out_of_memory();
     // 2. Written straight into the result's own block: one copy of a big
     // result at a time, and its allocation goes through orv_xmalloc.
     size_t size = total + hits * wlen - hits * flen;
     char *out = (char *)orv_xmalloc(size + 1), *w = out;
-    const char *p = s;
-    for (const char *hit; (hit = strstr(p, find)) != nullptr; p = hit + flen) {
-        memcpy(w, p, (size_t)(hit - p));
-        w += hit - p;
+    size_t p = 0;
+    for (size_t at = f.next(s, total, 0); at < total; p = at + flen, at = f.next(s, total, p)) {
+        memcpy(w, s + p, at - p);
+        w += at - p;
         memcpy(w, with, wlen);
         w += wlen;
     }
-    strcpy(w, p);
+    memcpy(w, s + p, total - p + 1);   // the rest and its terminator
     vstr_take(res, out);
 }
 
