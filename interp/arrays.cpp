@@ -460,21 +460,25 @@ static ArrayBlock *entry_block(LocBuf *lb, VarEntry *e, const char *name) {
     return (ArrayBlock *)v->ref;
 }
 
-static Value *field_step(Node *n, LocBuf *lb, Value *base) {
+// The position of field n->text in the record held by base, with the TYPE and
+// position cached in the node for the next record of the same TYPE.
+static int field_pos(Node *n, Value *base) {
     if (base->kind != V_REC || !base->ref) {
         const char *bn = node_name(n->a);
         orv_fail("%s is not a structure (declare it with DIM %s AS type)", bn, bn);
     }
     RecordBlock *r = (RecordBlock *)base->ref;
-    int pos;
-    if (n->ref == r->type && n->ref_kind > 0) {
-        pos = n->ref_kind - 1;
-    } else {
-        pos = field_index(r->type, n->text);
-        if (pos < 0) orv_fail("TYPE %s has no field %s", r->type->name, n->text);
-        n->ref = r->type;
-        n->ref_kind = pos + 1;
-    }
+    if (n->ref == r->type && n->ref_kind > 0) return n->ref_kind - 1;
+    int pos = field_index(r->type, n->text);
+    if (pos < 0) orv_fail("TYPE %s has no field %s", r->type->name, n->text);
+    n->ref = r->type;
+    n->ref_kind = pos + 1;
+    return pos;
+}
+
+static Value *field_step(Node *n, LocBuf *lb, Value *base) {
+    RecordBlock *r = (RecordBlock *)base->ref;
+    int pos = field_pos(n, base);
     LocStep *s = push_step(lb);
     *s = LocStep{};
     s->kind = LS_FIELD;
@@ -642,20 +646,8 @@ static Value *direct_loc(Node *n) {
     case N_CALL: return call_elem(n);
     default: {
         Value *base = direct_loc(n->a);
-        if (base->kind != V_REC || !base->ref) {
-            const char *bn = node_name(n->a);
-            orv_fail("%s is not a structure (declare it with DIM %s AS type)", bn, bn);
-        }
+        int pos = field_pos(n, base);
         RecordBlock *r = (RecordBlock *)base->ref;
-        int pos;
-        if (n->ref == r->type && n->ref_kind > 0) {
-            pos = n->ref_kind - 1;
-        } else {
-            pos = field_index(r->type, n->text);
-            if (pos < 0) orv_fail("TYPE %s has no field %s", r->type->name, n->text);
-            n->ref = r->type;
-            n->ref_kind = pos + 1;
-        }
         return &r->fields[pos];
     }
     }
