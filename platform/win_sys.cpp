@@ -6,6 +6,7 @@
 // Divisions: text conversion and error text, console, clock and sleep, stack
 // and own path, file size, folder listing, running commands, control handler.
 #include "win_sys.h"
+#include "win_error.h"
 #include "errors.h"
 
 #include <windows.h>
@@ -39,32 +40,6 @@ static std::string to_utf8(const wchar_t *w) {
     s.resize((size_t)n - 1);
     return s;
 }
-
-enum { ERR_TEXT_MAX = 512 };
-static char err_text[ERR_TEXT_MAX];
-
-// Longest prefix of text that fits in max bytes without splitting a character.
-static size_t cut_len(const char *text, size_t max) {
-    size_t n = strlen(text);
-    if (n <= max) return n;
-    while (max > 0 && ((unsigned char)text[max] & 0xC0) == 0x80) max--;
-    return max;
-}
-
-static void set_error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-static void set_error(const char *fmt, ...) {
-    char full[ERR_TEXT_MAX * 4];   // formatted whole first, then cut on a character boundary
-    va_list ap;
-    va_start(ap, fmt);
-    int n = vsnprintf(full, sizeof full, fmt, ap);
-    va_end(ap);
-    if (n < 0) full[0] = 0;
-    size_t len = cut_len(full, ERR_TEXT_MAX - 1);
-    memcpy(err_text, full, len);
-    err_text[len] = 0;
-}
-
-const char *win_error() { return err_text; }
 
 // The system's text for an error code, without its line end and final period.
 static std::string sys_text(DWORD code) {
@@ -177,12 +152,12 @@ int win_self_path(char *buf, size_t size) {
     std::vector<wchar_t> w(32768);
     DWORD n = GetModuleFileNameW(nullptr, w.data(), (DWORD)w.size());
     if (n == 0 || n >= w.size()) {
-        set_error("The interpreter cannot read its own path (%s).", sys_text(GetLastError()).c_str());
+        win_set_error("The interpreter cannot read its own path (%s).", sys_text(GetLastError()).c_str());
         return -1;
     }
     std::string s = to_utf8(w.data());
     if (s.empty() || s.size() >= size) {
-        set_error("The interpreter's own path is longer than %llu bytes.", (unsigned long long)(size - 1));
+        win_set_error("The interpreter's own path is longer than %llu bytes.", (unsigned long long)(size - 1));
         return -1;
     }
     for (char &c : s)
@@ -195,18 +170,18 @@ int win_self_path(char *buf, size_t size) {
 
 int win_set_file_size(FILE *stream, long long size) {
     if (!stream || size < 0) {
-        set_error("A file size must be 0 or more.");
+        win_set_error("A file size must be 0 or more.");
         return -1;
     }
     if (fflush(stream) != 0) {
-        set_error("The file's pending output cannot be written.");
+        win_set_error("The file's pending output cannot be written.");
         return -1;
     }
     HANDLE h = (HANDLE)_get_osfhandle(_fileno(stream));
     LARGE_INTEGER pos;
     pos.QuadPart = size;
     if (h == INVALID_HANDLE_VALUE || !SetFilePointerEx(h, pos, nullptr, FILE_BEGIN) || !SetEndOfFile(h)) {
-        set_error("The size of the file cannot be changed (%s) - check that it is open for writing.",
+        win_set_error("The size of the file cannot be changed (%s) - check that it is open for writing.",
                   sys_text(GetLastError()).c_str());
         return -1;
     }
@@ -231,7 +206,7 @@ DirHandle *win_dir_open(const char *folder) {
     pattern += '*';
     DirHandle *h = (DirHandle *)calloc(1, sizeof(DirHandle));
     if (!h) {
-        set_error("There is not enough memory to list the folder %s.", folder);
+        win_set_error("There is not enough memory to list the folder %s.", folder);
         return nullptr;
     }
     h->find = FindFirstFileW(to_wide(pattern.c_str()).c_str(), &h->data);
@@ -245,7 +220,7 @@ DirHandle *win_dir_open(const char *folder) {
         bool empty_folder = code == ERROR_FILE_NOT_FOUND && attr != INVALID_FILE_ATTRIBUTES &&
                             (attr & FILE_ATTRIBUTE_DIRECTORY);
         if (!empty_folder) {
-            set_error("The folder %s cannot be listed (%s).", self.c_str(), sys_text(code).c_str());
+            win_set_error("The folder %s cannot be listed (%s).", self.c_str(), sys_text(code).c_str());
             free(h);
             return nullptr;
         }
@@ -263,7 +238,7 @@ const char *win_dir_next(DirHandle *dir, int *is_folder) {
         const wchar_t *n = dir->data.cFileName;
         if (wcscmp(n, L".") == 0 || wcscmp(n, L"..") == 0) continue;   // Linux lists the same set
         std::string s = to_utf8(n);
-        size_t len = cut_len(s.c_str(), DIR_NAME_MAX - 1);
+        size_t len = win_cut_len(s.c_str(), DIR_NAME_MAX - 1);
         memcpy(dir->name, s.c_str(), len);
         dir->name[len] = 0;
         if (is_folder) *is_folder = (dir->data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
@@ -329,7 +304,7 @@ static bool start_shell(const char *command, HANDLE in, HANDLE out, HANDLE err, 
     if (n == 0 || n > MAX_PATH) {
         UINT k = GetSystemDirectoryW(shell, MAX_PATH);
         if (k == 0 || k > MAX_PATH) {
-            set_error("The command cannot be started: the system folder is unknown.");
+            win_set_error("The command cannot be started: the system folder is unknown.");
             return false;
         }
         wcscat(shell, L"\\cmd.exe");
@@ -356,12 +331,12 @@ static bool start_shell(const char *command, HANDLE in, HANDLE out, HANDLE err, 
         attr_mem.resize(attr_size);
         auto *attrs = (LPPROC_THREAD_ATTRIBUTE_LIST)attr_mem.data();
         if (attr_size == 0 || !InitializeProcThreadAttributeList(attrs, 1, 0, &attr_size)) {
-            set_error("The command cannot be started (%s).", sys_text(GetLastError()).c_str());
+            win_set_error("The command cannot be started (%s).", sys_text(GetLastError()).c_str());
             return false;
         }
         if (!UpdateProcThreadAttribute(attrs, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, list,
                                        (SIZE_T)count * sizeof(HANDLE), nullptr, nullptr)) {
-            set_error("The command cannot be started (%s).", sys_text(GetLastError()).c_str());
+            win_set_error("The command cannot be started (%s).", sys_text(GetLastError()).c_str());
             DeleteProcThreadAttributeList(attrs);
             return false;
         }
@@ -375,7 +350,7 @@ static bool start_shell(const char *command, HANDLE in, HANDLE out, HANDLE err, 
     DWORD code = GetLastError();
     if (si.lpAttributeList) DeleteProcThreadAttributeList(si.lpAttributeList);
     if (!ok) {
-        set_error("The command cannot be started: %s fails (%s) - check the ComSpec variable.",
+        win_set_error("The command cannot be started: %s fails (%s) - check the ComSpec variable.",
                   to_utf8(shell).c_str(), sys_text(code).c_str());
         return false;
     }
@@ -393,7 +368,7 @@ int win_run(const char *command, char **captured) {
     SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
     if (captured) {
         if (!CreatePipe(&rd, &wr, &sa, 0)) {
-            set_error("The output of the command cannot be captured (%s).", sys_text(GetLastError()).c_str());
+            win_set_error("The output of the command cannot be captured (%s).", sys_text(GetLastError()).c_str());
             rd = wr = nullptr;
         } else {
             SetHandleInformation(rd, HANDLE_FLAG_INHERIT, 0);
@@ -421,12 +396,12 @@ int win_run(const char *command, char **captured) {
             if (GetExitCodeProcess(pi.hProcess, &code)) {
                 status = (int)code;
             } else {
-                set_error("The command's exit status cannot be read (%s).", sys_text(GetLastError()).c_str());
+                win_set_error("The command's exit status cannot be read (%s).", sys_text(GetLastError()).c_str());
             }
             CloseHandle(pi.hProcess);
             CloseHandle(pi.hThread);
             if (captured && !text) {
-                set_error("There is not enough memory for the output of the command.");
+                win_set_error("There is not enough memory for the output of the command.");
                 status = -1;
             }
             if (captured) *captured = text;
@@ -473,7 +448,7 @@ void win_ctrl_hook(bool on) {
     if (on) {
         interp_thread = GetCurrentThreadId();
         if (!SetConsoleCtrlHandler(on_ctrl, TRUE)) {
-            set_error("The Ctrl+C handler cannot be installed (%s).", sys_text(GetLastError()).c_str());
+            win_set_error("The Ctrl+C handler cannot be installed (%s).", sys_text(GetLastError()).c_str());
             return;
         }
     } else {

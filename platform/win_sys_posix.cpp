@@ -5,6 +5,7 @@
 // Divisions: error text, console, clock and sleep, stack and own path, file
 // size, folder listing, running commands, Ctrl+C.
 #include "win_sys.h"
+#include "win_error.h"
 #include "errors.h"
 
 #include <cerrno>
@@ -27,34 +28,6 @@
 #include <unistd.h>
 
 extern char **environ;
-
-// ---- error text ----------------------------------------------------------------
-
-enum { ERR_TEXT_MAX = 512 };
-static char err_text[ERR_TEXT_MAX];
-
-// Longest prefix of text that fits in max bytes without splitting a character.
-static size_t cut_len(const char *text, size_t max) {
-    size_t n = strlen(text);
-    if (n <= max) return n;
-    while (max > 0 && ((unsigned char)text[max] & 0xC0) == 0x80) max--;
-    return max;
-}
-
-static void set_error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-static void set_error(const char *fmt, ...) {
-    char full[ERR_TEXT_MAX * 4];   // formatted whole first, then cut on a character boundary
-    va_list ap;
-    va_start(ap, fmt);
-    int n = vsnprintf(full, sizeof full, fmt, ap);
-    va_end(ap);
-    if (n < 0) full[0] = 0;
-    size_t len = cut_len(full, ERR_TEXT_MAX - 1);
-    memcpy(err_text, full, len);
-    err_text[len] = 0;
-}
-
-const char *win_error() { return err_text; }
 
 // ---- console -------------------------------------------------------------------
 
@@ -122,11 +95,11 @@ int win_self_path(char *buf, size_t size) {
     if (!buf || size < 2) return -1;
     ssize_t n = readlink("/proc/self/exe", buf, size);
     if (n < 0) {
-        set_error("The interpreter cannot read its own path (%s).", strerror(errno));
+        win_set_error("The interpreter cannot read its own path (%s).", strerror(errno));
         return -1;
     }
     if ((size_t)n >= size) {   // readlink does not say whether it cut
-        set_error("The interpreter's own path is longer than %llu bytes.", (unsigned long long)(size - 1));
+        win_set_error("The interpreter's own path is longer than %llu bytes.", (unsigned long long)(size - 1));
         return -1;
     }
     buf[n] = 0;
@@ -137,16 +110,16 @@ int win_self_path(char *buf, size_t size) {
 
 int win_set_file_size(FILE *stream, long long size) {
     if (!stream || size < 0) {
-        set_error("A file size must be 0 or more.");
+        win_set_error("A file size must be 0 or more.");
         return -1;
     }
     if (fflush(stream) != 0) {
-        set_error("The file's pending output cannot be written (%s).", strerror(errno));
+        win_set_error("The file's pending output cannot be written (%s).", strerror(errno));
         return -1;
     }
     int fd = fileno(stream);
     if (fd < 0 || ftruncate(fd, (off_t)size) != 0 || lseek(fd, (off_t)size, SEEK_SET) < 0) {
-        set_error("The size of the file cannot be changed (%s) - check that it is open for writing.",
+        win_set_error("The size of the file cannot be changed (%s) - check that it is open for writing.",
                   strerror(errno));
         return -1;
     }
@@ -166,13 +139,13 @@ DirHandle *win_dir_open(const char *folder) {
     const char *path = (folder && folder[0]) ? folder : ".";
     DIR *d = opendir(path);
     if (!d) {
-        set_error("The folder %s cannot be listed (%s).", path, strerror(errno));
+        win_set_error("The folder %s cannot be listed (%s).", path, strerror(errno));
         return nullptr;
     }
     DirHandle *h = (DirHandle *)malloc(sizeof(DirHandle));
     if (!h) {
         closedir(d);
-        set_error("There is not enough memory to list the folder %s.", path);
+        win_set_error("There is not enough memory to list the folder %s.", path);
         return nullptr;
     }
     h->dir = d;
@@ -187,7 +160,7 @@ const char *win_dir_next(DirHandle *dir, int *is_folder) {
         if (!e) return nullptr;
         const char *n = e->d_name;
         if (strcmp(n, ".") == 0 || strcmp(n, "..") == 0) continue;   // Windows roots have none: never shown
-        size_t len = cut_len(n, DIR_NAME_MAX - 1);
+        size_t len = win_cut_len(n, DIR_NAME_MAX - 1);
         memcpy(dir->name, n, len);
         dir->name[len] = 0;
         if (is_folder) {
@@ -258,7 +231,7 @@ int win_run(const char *command, char **captured) {
     posix_spawnattr_init(&attr);
     // 2. The capture pipe: both ends close on exec; the child's copy on fd 1 does not.
     if (captured && pipe2(fds, O_CLOEXEC) != 0) {
-        set_error("The output of the command cannot be captured (%s).", strerror(errno));
+        win_set_error("The output of the command cannot be captured (%s).", strerror(errno));
     } else {
         if (captured) posix_spawn_file_actions_adddup2(&acts, fds[1], 1);
         // 3. The child keeps 0, 1 and 2 only: no socket or channel file leaks into it.
@@ -281,7 +254,7 @@ int win_run(const char *command, char **captured) {
         int rc = posix_spawn(&pid, "/bin/sh", &acts, &attr, argv, environ);
         if (captured) close(fds[1]);
         if (rc != 0) {
-            set_error("The command cannot be started: /bin/sh fails (%s).", strerror(rc));
+            win_set_error("The command cannot be started: /bin/sh fails (%s).", strerror(rc));
             if (captured) close(fds[0]);
         } else {
             // 5. Read to the end, then 6. wait for the exit status.
@@ -289,10 +262,10 @@ int win_run(const char *command, char **captured) {
             if (captured) close(fds[0]);   // the child gets EPIPE if we stopped early
             status = wait_child(pid);
             if (captured && !text) {
-                set_error("There is not enough memory for the output of the command.");
+                win_set_error("There is not enough memory for the output of the command.");
                 status = -1;
             } else if (status < 0) {
-                set_error("The command's exit status cannot be read (%s).", strerror(errno));
+                win_set_error("The command's exit status cannot be read (%s).", strerror(errno));
             }
             if (captured) *captured = text;
         }
@@ -374,7 +347,7 @@ void win_ctrl_hook(bool on) {
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = 0;   // no SA_RESTART: a console read returns with EINTR
         if (sigaction(SIGINT, &sa, &old_int) != 0) {
-            set_error("The Ctrl+C handler cannot be installed (%s).", strerror(errno));
+            win_set_error("The Ctrl+C handler cannot be installed (%s).", strerror(errno));
             return;
         }
         hook_on.store(1);
