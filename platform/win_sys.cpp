@@ -6,7 +6,7 @@
 // Divisions: text conversion and error text, console, clock and sleep, stack
 // and own path, file size, folder listing, running commands, control handler.
 #include "win_sys.h"
-#include "win_error.h"
+#include "win_common.h"
 #include "errors.h"
 
 #include <windows.h>
@@ -271,19 +271,10 @@ static void close_handle(HANDLE *h) {
 // Reads the pipe to its end into a malloc'd text (4096 bytes at first, doubled
 // whenever fewer than 1024 are free). Returns nullptr when memory runs out.
 static char *read_all(HANDLE pipe) {
-    size_t cap = 4096, len = 0;
-    char *buf = (char *)malloc(cap);
-    if (!buf) return nullptr;
+    size_t cap = 0, len = 0;
+    char *buf = nullptr;
     for (;;) {
-        if (cap - len < 1024) {
-            char *bigger = (char *)realloc(buf, cap * 2);
-            if (!bigger) {
-                free(buf);
-                return nullptr;
-            }
-            buf = bigger;
-            cap *= 2;
-        }
+        if (!win_room_to_read(&buf, &cap, len)) return nullptr;
         DWORD got = 0;
         if (!ReadFile(pipe, buf + len, (DWORD)(cap - len - 1), &got, nullptr) || got == 0) break;
         len += got;

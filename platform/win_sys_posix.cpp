@@ -5,7 +5,7 @@
 // Divisions: error text, console, clock and sleep, stack and own path, file
 // size, folder listing, running commands, Ctrl+C.
 #include "win_sys.h"
-#include "win_error.h"
+#include "win_common.h"
 #include "errors.h"
 
 #include <cerrno>
@@ -186,19 +186,10 @@ void win_dir_close(DirHandle *dir) {
 // Reads the pipe to its end into a malloc'd text (4096 bytes at first, doubled
 // whenever fewer than 1024 are free). Returns nullptr when memory runs out.
 static char *read_all(int fd) {
-    size_t cap = 4096, len = 0;
-    char *buf = (char *)malloc(cap);
-    if (!buf) return nullptr;
+    size_t cap = 0, len = 0;
+    char *buf = nullptr;
     for (;;) {
-        if (cap - len < 1024) {
-            char *bigger = (char *)realloc(buf, cap * 2);
-            if (!bigger) {
-                free(buf);
-                return nullptr;
-            }
-            buf = bigger;
-            cap *= 2;
-        }
+        if (!win_room_to_read(&buf, &cap, len)) return nullptr;
         ssize_t n = read(fd, buf + len, cap - len - 1);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;

@@ -1,9 +1,11 @@
-// platform/win_error.cpp - the platform layer's error text, the same on every
-// system: formatted whole, then cut on a UTF-8 character boundary.
-#include "win_error.h"
+// platform/win_common.cpp - platform-layer pieces that are the same on every
+// system: the error text (formatted whole, then cut on a UTF-8 character
+// boundary) and the capture buffer of win_run.
+#include "win_common.h"
 #include "win_sys.h"
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 enum { ERR_TEXT_MAX = 512 };
@@ -29,3 +31,21 @@ void win_set_error(const char *fmt, ...) {
 }
 
 const char *win_error() { return err_text; }
+
+bool win_room_to_read(char **buf, size_t *cap, size_t len) {
+    if (!*buf) {
+        *cap = 4096;
+        *buf = (char *)malloc(*cap);
+        return *buf != nullptr;
+    }
+    if (*cap - len >= 1024) return true;
+    char *bigger = (char *)realloc(*buf, *cap * 2);
+    if (!bigger) {
+        free(*buf);
+        *buf = nullptr;
+        return false;
+    }
+    *buf = bigger;
+    *cap *= 2;
+    return true;
+}
