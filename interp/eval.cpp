@@ -9,6 +9,7 @@
 #include "errors.h"
 #include "eval.h"
 #include "exec.h"
+#include "fastnum.h"
 #include "files.h"
 #include "locate.h"
 #include "orv_math.h"
@@ -248,6 +249,7 @@ static bool eval_other(Node *n, double *x, Value *out);
 // goes to eval_other.
 bool eval_num_or(Node *n, double *x, Value *out) {
     stack_guard();
+    if (fast_num(n, x)) return true;
     if (n->kind == N_BIN) {
         // Left operand, then right one, then the kinds: the order errors come in.
         // A value that is not a number waits in *out for the general part.

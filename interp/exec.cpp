@@ -370,6 +370,14 @@ static int exec_let(Node *s) {
     TempValue v;
     double x;
     bool num = eval_num_or(s->b, &x, &v.v);
+    // A number into a numeric variable whose cache holds its location in this context.
+    if (num && !t->next && t->kind == N_NAME && t->slot == SLOT_VAR_CACHE && t->ref_kind == RK_VAR) {
+        const NameCache *c = (const NameCache *)t->ref;
+        if (c->ctx == var_ctx && c->name == t->text && c->val && c->val->kind == V_NUM) {
+            c->val->num = x;
+            return DONE_OK;
+        }
+    }
     if (num) v.v = vnum(x);
     if (t->next || t->kind == N_SUBSTR || function_result_target(t)) {
         for (; t; t = t->next) assign(t, &v.v);

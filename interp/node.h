@@ -53,6 +53,7 @@ struct Node {
     void *ref;           // cache (procedure, record type), written by checks and runtime
     int ref_kind;        // cache
     int slot;            // runtime cache (free for the runtime's own use; 0 when unset)
+    void *fast;          // an expression's compiled form or its state (fastnum.h)
 };
 
 struct Proc {

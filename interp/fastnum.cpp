@@ -1,0 +1,351 @@
+// interp/fastnum.cpp - numeric expressions compiled into trees of specialised
+// functions (fastnum.h says which expressions and why they may give up).
+// Each operator node gets a function made for its operator and for the kind
+// of each operand: a literal (kept in the node), a numeric variable (a
+// pointer to its value, bound once per name context) or another compiled
+// node. Variables and arrays are found through the name caches of their
+// nodes (eval.h); the pointers of a compiled expression are bound again
+// whenever the name context has changed since they were last bound, and
+// only from caches confirmed in the new context, so they always name what a
+// lookup would find. An expression never looks a name up itself: the tree
+// walk does that the first time, and the compiled form runs from then on.
+#include "fastnum.h"
+#include "eval.h"
+#include "locate.h"
+#include "orv_math.h"
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct FNode;
+typedef double (*FastFn)(const FNode *f);
+
+// How an operand is held.
+enum { M_K = 0, M_V = 1, M_N = 2 };
+
+struct FNode {
+    FastFn fn;
+    const FNode *na, *nb;      // M_N operands
+    const Value *va, *vb;      // M_V operands, bound per name context
+    double ka, kb;             // M_K operands
+    const ArrayBlock *arr;     // an element: its array, bound per name context
+    int nidx;                  // an element of several indices: how many (idx holds them)
+    const FNode *idx[ARR_MAX_DIMS];
+};
+
+// A pointer that binding fills from a name node's cache.
+struct Bind {
+    Node *name;                // N_NAME of a variable or N_CALL of an array
+    const Value **val;         // a variable's value location, or
+    const ArrayBlock **arr;    // an array's block
+};
+
+struct FastRoot {
+    const FNode *top;
+    uint64_t ctx;              // the name context the binds were made in (0: never)
+    int nbinds;
+    Bind *binds;
+    int gave_up;               // times the compiled form left the node to the tree walk
+};
+
+// Set when the expression meets something it does not handle; the result is
+// then ignored. A plain flag, tested once at the end, keeps the operators free
+// of any unwinding.
+bool bad;
+
+[[gnu::cold, gnu::noinline]] double give_up() {
+    bad = true;
+    return 0;
+}
+
+inline double fin(double r) { return std::isfinite(r) ? r : give_up(); }
+
+template <int M> inline double opnd(const FNode *sub, const Value *v, double k) {
+    if constexpr (M == M_K) return k;
+    else if constexpr (M == M_V) return v->kind == V_NUM ? v->num : give_up();
+    else return sub->fn(sub);
+}
+
+inline double cmp_result(int op, double x, double y) {
+    int c = x < y ? -1 : (x > y ? 1 : 0);
+    switch (op) {
+    case OP_EQ: return c == 0;
+    case OP_NE: return c != 0;
+    case OP_LT: return c < 0;
+    case OP_GT: return c > 0;
+    case OP_LE: return c <= 0;
+    default: return c >= 0;
+    }
+}
+
+// The operators with the evaluator's arithmetic, bit for bit; every case in
+// which the evaluator raises gives up instead.
+template <int OP> inline double apply(double x, double y) {
+    if constexpr (OP == OP_ADD) return fin(x + y);
+    else if constexpr (OP == OP_SUB) return fin(x - y);
+    else if constexpr (OP == OP_MUL) return fin(x * y);
+    else if constexpr (OP == OP_DIV) return y == 0 ? give_up() : fin(x / y);
+    else if constexpr (OP == OP_IDIV) return y == 0 ? give_up() : fin(std::trunc(x / y));
+    else if constexpr (OP == OP_MOD) return y == 0 ? give_up() : fin(x - std::floor(x / y) * y);
+    else if constexpr (OP == OP_POW) {
+        if ((x == 0 && y < 0) || (x < 0 && y != std::floor(y))) return give_up();
+        return fin(orv_m_pow(x, y));
+    } else return cmp_result(OP, x, y);
+}
+
+template <int OP, int MA, int MB> double bin_fn(const FNode *f) {
+    double x = opnd<MA>(f->na, f->va, f->ka);
+    double y = opnd<MB>(f->nb, f->vb, f->kb);
+    return apply<OP>(x, y);
+}
+
+template <int MA> double neg_fn(const FNode *f) { return -opnd<MA>(f->na, f->va, f->ka); }
+template <int MA> double not_fn(const FNode *f) { return opnd<MA>(f->na, f->va, f->ka) == 0 ? 1 : 0; }
+
+// AND and OR look at the right operand only when the left one leaves the
+// answer open, as the evaluator does.
+template <int MA, int MB> double and_fn(const FNode *f) {
+    if (opnd<MA>(f->na, f->va, f->ka) == 0) return 0;
+    return opnd<MB>(f->nb, f->vb, f->kb) != 0 ? 1 : 0;
+}
+template <int MA, int MB> double or_fn(const FNode *f) {
+    if (opnd<MA>(f->na, f->va, f->ka) != 0) return 1;
+    return opnd<MB>(f->nb, f->vb, f->kb) != 0 ? 1 : 0;
+}
+
+// An element of a one-dimensional array with the evaluator's checks; an
+// index out of range, an empty list or an element that is no number gives up.
+template <int MA> double elem1_fn(const FNode *f) {
+    double dv = opnd<MA>(f->na, f->va, f->ka);
+    const ArrayBlock *a = f->arr;
+    if (a->ndims != 1 || a->count == 0) return give_up();
+    long long i = round_ll(dv) - a->lower[0];
+    if (i < 0 || i >= a->size[0]) return give_up();
+    const Value *v = &a->items[i];
+    return v->kind == V_NUM ? v->num : give_up();
+}
+
+double elemn_fn(const FNode *f) {
+    const ArrayBlock *a = f->arr;
+    if (a->ndims != f->nidx || a->count == 0) return give_up();
+    size_t off = 0;
+    for (int d = 0; d < f->nidx; d++) {
+        long long i = round_ll(f->idx[d]->fn(f->idx[d])) - a->lower[d];
+        if (i < 0 || i >= a->size[d]) return give_up();
+        off = off * (size_t)a->size[d] + (size_t)i;
+    }
+    const Value *v = &a->items[off];
+    return v->kind == V_NUM ? v->num : give_up();
+}
+
+double const_fn(const FNode *f) { return f->ka; }
+double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0); }
+
+// ---- choosing the functions ----
+
+template <int OP> FastFn bin_pick(int ma, int mb) {
+    static const FastFn t[3][3] = {
+        {bin_fn<OP, M_K, M_K>, bin_fn<OP, M_K, M_V>, bin_fn<OP, M_K, M_N>},
+        {bin_fn<OP, M_V, M_K>, bin_fn<OP, M_V, M_V>, bin_fn<OP, M_V, M_N>},
+        {bin_fn<OP, M_N, M_K>, bin_fn<OP, M_N, M_V>, bin_fn<OP, M_N, M_N>},
+    };
+    return t[ma][mb];
+}
+
+FastFn bin_for(int op, int ma, int mb) {
+    switch (op) {
+    case OP_ADD: return bin_pick<OP_ADD>(ma, mb);
+    case OP_SUB: return bin_pick<OP_SUB>(ma, mb);
+    case OP_MUL: return bin_pick<OP_MUL>(ma, mb);
+    case OP_DIV: return bin_pick<OP_DIV>(ma, mb);
+    case OP_IDIV: return bin_pick<OP_IDIV>(ma, mb);
+    case OP_MOD: return bin_pick<OP_MOD>(ma, mb);
+    case OP_POW: return bin_pick<OP_POW>(ma, mb);
+    case OP_EQ: return bin_pick<OP_EQ>(ma, mb);
+    case OP_NE: return bin_pick<OP_NE>(ma, mb);
+    case OP_LT: return bin_pick<OP_LT>(ma, mb);
+    case OP_GT: return bin_pick<OP_GT>(ma, mb);
+    case OP_LE: return bin_pick<OP_LE>(ma, mb);
+    case OP_GE: return bin_pick<OP_GE>(ma, mb);
+    default: return nullptr;   // & and anything new: the tree walk
+    }
+}
+
+FastFn two_for(int kind, int ma, int mb) {
+    static const FastFn ands[3][3] = {
+        {and_fn<M_K, M_K>, and_fn<M_K, M_V>, and_fn<M_K, M_N>},
+        {and_fn<M_V, M_K>, and_fn<M_V, M_V>, and_fn<M_V, M_N>},
+        {and_fn<M_N, M_K>, and_fn<M_N, M_V>, and_fn<M_N, M_N>},
+    };
+    static const FastFn ors[3][3] = {
+        {or_fn<M_K, M_K>, or_fn<M_K, M_V>, or_fn<M_K, M_N>},
+        {or_fn<M_V, M_K>, or_fn<M_V, M_V>, or_fn<M_V, M_N>},
+        {or_fn<M_N, M_K>, or_fn<M_N, M_V>, or_fn<M_N, M_N>},
+    };
+    return kind == N_AND ? ands[ma][mb] : ors[ma][mb];
+}
+
+FastFn one_for(int kind, int ma) {
+    static const FastFn negs[3] = {neg_fn<M_K>, neg_fn<M_V>, neg_fn<M_N>};
+    static const FastFn nots[3] = {not_fn<M_K>, not_fn<M_V>, not_fn<M_N>};
+    static const FastFn elems[3] = {elem1_fn<M_K>, elem1_fn<M_V>, elem1_fn<M_N>};
+    switch (kind) {
+    case N_NEG: return negs[ma];
+    case N_NOT: return nots[ma];
+    default: return elems[ma];
+    }
+}
+
+// ---- compiling ----
+
+// Deeper expressions stay with the tree walk, whose stack guard measures them.
+enum { DEPTH_MAX = 40 };
+
+struct Builder {
+    std::vector<Bind> binds;
+    std::vector<Node *> inner;   // nodes the compiled form covers (marked FAST_INNER)
+};
+
+bool is_num_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
+bool is_num_array(Node *x) { return x->kind == N_CALL && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
+
+FNode *compile_node(Builder &b, Node *x, int depth);
+
+// One operand into its mode, literal, value binding or compiled node.
+bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, const Value **val) {
+    if (x->kind == N_NUM) {
+        *mode = M_K;
+        *k = x->num;
+        return true;
+    }
+    if (is_num_var(x)) {
+        *mode = M_V;
+        b.binds.push_back(Bind{x, val, nullptr});
+        return true;
+    }
+    FNode *f = compile_node(b, x, depth + 1);
+    if (!f) return false;
+    *mode = M_N;
+    *sub = f;
+    return true;
+}
+
+FNode *new_fnode() { return (FNode *)tree_alloc(sizeof(FNode)); }
+
+FNode *compile_node(Builder &b, Node *x, int depth) {
+    if (depth > DEPTH_MAX) return nullptr;
+    FNode *f = new_fnode();
+    int ma = 0, mb = 0;
+    switch (x->kind) {
+    case N_NUM:
+        f->fn = const_fn;
+        f->ka = x->num;
+        return f;
+    case N_NAME:
+        if (!is_num_var(x)) return nullptr;
+        f->fn = var_fn;
+        b.binds.push_back(Bind{x, &f->va, nullptr});
+        return f;
+    case N_BIN:
+        if (!bin_for(x->op, 0, 0)) return nullptr;
+        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va)) return nullptr;
+        if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb)) return nullptr;
+        f->fn = bin_for(x->op, ma, mb);
+        break;
+    case N_AND:
+    case N_OR:
+        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va)) return nullptr;
+        if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb)) return nullptr;
+        f->fn = two_for(x->kind, ma, mb);
+        break;
+    case N_NEG:
+    case N_NOT:
+        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va)) return nullptr;
+        f->fn = one_for(x->kind, ma);
+        break;
+    case N_CALL: {
+        if (!is_num_array(x) || !x->a) return nullptr;
+        int n = 0;
+        for (Node *i = x->a; i; i = i->next) n++;
+        if (n > ARR_MAX_DIMS) return nullptr;
+        if (n == 1) {
+            if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va)) return nullptr;
+            f->fn = one_for(N_CALL, ma);
+        } else {
+            int d = 0;
+            for (Node *i = x->a; i; i = i->next) {
+                FNode *s = compile_node(b, i, depth + 1);
+                if (!s) return nullptr;
+                f->idx[d++] = s;
+            }
+            f->nidx = n;
+            f->fn = elemn_fn;
+        }
+        b.binds.push_back(Bind{x, nullptr, &f->arr});
+        break;
+    }
+    default: return nullptr;
+    }
+    b.inner.push_back(x);
+    return f;
+}
+
+// Compiles n into its FastRoot, or marks it FAST_NONE. A literal or a plain
+// variable alone is left to the evaluator's own leaf path.
+void compile(Node *n) {
+    n->fast = FAST_NONE;
+    if (n->kind == N_NUM || n->kind == N_NAME) return;
+    Builder b;
+    FNode *top = compile_node(b, n, 0);
+    if (!top) return;   // unused FNodes stay in the tree arena: compiling happens once per node
+    for (Node *x : b.inner)
+        if (x != n) x->fast = FAST_INNER;
+    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
+    r->top = top;
+    r->nbinds = (int)b.binds.size();
+    r->binds = (Bind *)tree_alloc(sizeof(Bind) * (b.binds.size() + 1));
+    for (size_t i = 0; i < b.binds.size(); i++) r->binds[i] = b.binds[i];
+    n->fast = r;
+}
+
+// Fills the pointers from the name caches confirmed in this context; false
+// when one of them is not (the tree walk then looks the name up and caches it).
+bool bind(FastRoot *r) {
+    for (int i = 0; i < r->nbinds; i++) {
+        const Bind &b = r->binds[i];
+        VarEntry *e = var_node_cached(b.name);
+        if (!e || e->path) return false;
+        if (b.val) {
+            if (e->is_array) return false;
+            *b.val = e->alias ? e->alias : &e->value;
+        } else {
+            if (!e->is_array || !e->array) return false;
+            *b.arr = e->array;
+        }
+    }
+    r->ctx = var_ctx;
+    return true;
+}
+
+// After this many give-ups a node is left to the tree walk for good.
+enum { GIVE_UP_MAX = 64 };
+
+} // namespace
+
+bool fast_num_run(Node *n, double *x) {
+    if (!n->fast) {
+        compile(n);
+        if (n->fast == FAST_NONE) return false;
+    }
+    FastRoot *r = (FastRoot *)n->fast;
+    if (r->ctx != var_ctx && !bind(r)) return false;
+    bad = false;
+    double v = r->top->fn(r->top);
+    if (bad) {
+        if (++r->gave_up >= GIVE_UP_MAX) n->fast = FAST_NONE;
+        return false;
+    }
+    *x = v;
+    return true;
+}
