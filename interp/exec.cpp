@@ -14,6 +14,7 @@
 #include "errors.h"
 #include "eval.h"
 #include "exec.h"
+#include "fastnum.h"
 #include "files.h"
 #include "locate.h"
 #include "win_sys.h"
@@ -369,13 +370,22 @@ static int exec_let(Node *s) {
     Node *t = s->a;
     TempValue v;
     double x;
-    bool num = eval_num_or(s->b, &x, &v.v);
-    // A number into a numeric variable whose cache holds its location in this context.
-    if (num && !t->next && t->kind == N_NAME && t->slot == SLOT_VAR_CACHE && t->ref_kind == RK_VAR) {
-        const NameCache *c = (const NameCache *)t->ref;
-        if (c->ctx == var_ctx && c->name == t->text && c->val && c->val->kind == V_NUM) {
-            c->val->num = x;
-            return DONE_OK;
+    bool num = eval_leaf_num(s->b, &x) || fast_num(s->b, &x) || eval_num_or(s->b, &x, &v.v);
+    // A number into a numeric variable whose cache holds its location in this
+    // context, or into an element that the compiled indices find.
+    if (num && !t->next) {
+        if (t->kind == N_NAME && t->slot == SLOT_VAR_CACHE && t->ref_kind == RK_VAR) {
+            const NameCache *c = (const NameCache *)t->ref;
+            if (c->ctx == var_ctx && c->name == t->text && c->val && c->val->kind == V_NUM) {
+                c->val->num = x;
+                return DONE_OK;
+            }
+        } else if (t->kind == N_CALL) {
+            Value *d = fast_elem(t);
+            if (d && d->kind == V_NUM) {
+                d->num = x;
+                return DONE_OK;
+            }
         }
     }
     if (num) v.v = vnum(x);

@@ -24,8 +24,12 @@ typedef double (*FastFn)(const FNode *f);
 // How an operand is held.
 enum { M_K = 0, M_V = 1, M_N = 2 };
 
+struct FNode;
+typedef Value *(*FastLoc)(const FNode *f);
+
 struct FNode {
     FastFn fn;
+    FastLoc loc;               // an element: its location (nullptr when it gives up)
     const FNode *na, *nb;      // M_N operands
     const Value *va, *vb;      // M_V operands, bound per name context
     double ka, kb;             // M_K operands
@@ -137,6 +141,28 @@ double elemn_fn(const FNode *f) {
     }
     const Value *v = &a->items[off];
     return v->kind == V_NUM ? v->num : give_up();
+}
+
+// The same elements as locations, for assignment.
+template <int MA> Value *elem1_loc(const FNode *f) {
+    double dv = opnd<MA>(f->na, f->va, f->ka);
+    const ArrayBlock *a = f->arr;
+    if (bad || a->ndims != 1 || a->count == 0) return nullptr;
+    long long i = round_ll(dv) - a->lower[0];
+    if (i < 0 || i >= a->size[0]) return nullptr;
+    return &a->items[i];
+}
+
+Value *elemn_loc(const FNode *f) {
+    const ArrayBlock *a = f->arr;
+    if (a->ndims != f->nidx || a->count == 0) return nullptr;
+    size_t off = 0;
+    for (int d = 0; d < f->nidx; d++) {
+        long long i = round_ll(f->idx[d]->fn(f->idx[d])) - a->lower[d];
+        if (bad || i < 0 || i >= a->size[d]) return nullptr;
+        off = off * (size_t)a->size[d] + (size_t)i;
+    }
+    return &a->items[off];
 }
 
 double const_fn(const FNode *f) { return f->ka; }
@@ -271,7 +297,9 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         if (n > ARR_MAX_DIMS) return nullptr;
         if (n == 1) {
             if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va)) return nullptr;
+            static const FastLoc locs[3] = {elem1_loc<M_K>, elem1_loc<M_V>, elem1_loc<M_N>};
             f->fn = one_for(N_CALL, ma);
+            f->loc = locs[ma];
         } else {
             int d = 0;
             for (Node *i = x->a; i; i = i->next) {
@@ -281,6 +309,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             }
             f->nidx = n;
             f->fn = elemn_fn;
+            f->loc = elemn_loc;
         }
         b.binds.push_back(Bind{x, nullptr, &f->arr});
         break;
@@ -332,6 +361,22 @@ bool bind(FastRoot *r) {
 enum { GIVE_UP_MAX = 64 };
 
 } // namespace
+
+Value *fast_elem_run(Node *n) {
+    if (!n->fast) {
+        compile(n);
+        if (n->fast == FAST_NONE || n->kind != N_CALL) {
+            n->fast = FAST_NONE;
+            return nullptr;
+        }
+    }
+    FastRoot *r = (FastRoot *)n->fast;
+    if (r->ctx != var_ctx && !bind(r)) return nullptr;
+    bad = false;
+    Value *v = r->top->loc(r->top);
+    if (!v && ++r->gave_up >= GIVE_UP_MAX) n->fast = FAST_NONE;
+    return v;
+}
 
 bool fast_num_run(Node *n, double *x) {
     if (!n->fast) {

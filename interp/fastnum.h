@@ -10,6 +10,8 @@
 #pragma once
 #include "node.h"
 
+struct Value;
+
 // Node.fast: nullptr until the node is first evaluated, then one of these or
 // the node's compiled form.
 #define FAST_NONE ((void *)1)    // not compiled: the tree walk evaluates it
@@ -21,4 +23,13 @@ bool fast_num_run(Node *n, double *x);
 inline bool fast_num(Node *n, double *x) {
     uintptr_t f = (uintptr_t)n->fast;
     return (f == 0 || f > (uintptr_t)FAST_INNER) && fast_num_run(n, x);
+}
+
+// The element that an array element node (N_CALL of a numeric array, the
+// target of an assignment) names, through its compiled indices; nullptr
+// when the general path must find it. Never raises; no effects.
+Value *fast_elem_run(Node *n);
+inline Value *fast_elem(Node *n) {
+    uintptr_t f = (uintptr_t)n->fast;
+    return (f == 0 || f > (uintptr_t)FAST_INNER) ? fast_elem_run(n) : nullptr;
 }

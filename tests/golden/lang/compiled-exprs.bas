@@ -1,0 +1,104 @@
+' Numeric expressions and element assignments run from a compiled form after
+' their first run. The same statement must still give the tree walk's result
+' or error when, on a later run, a variable holds a record, an index leaves
+' the range, a divisor becomes 0, a list empties or grows, or a name means
+' another variable.
+TYPE P
+  x
+END TYPE
+DIM r AS P
+DIM a(3)
+FOR k = 1 TO 3: a(k) = k * 10: NEXT k
+v = 2
+FOR k = 1 TO 3
+  IF k = 3 THEN v = r
+  TRY
+    PRINT v * 2 + 1;
+  CATCH
+    PRINT "[" + ERR$ + "]";
+  END TRY
+NEXT k
+PRINT                     ' expect:  5  5 [A whole structure cannot be used in an expression - use its fields, e.g. a.x]
+FOR k = 1 TO 5
+  TRY
+    PRINT a(k) + 1;
+    a(k + 1) = k
+  CATCH
+    PRINT "[" + ERR$ + "]";
+  END TRY
+NEXT k
+PRINT                     ' expect:  11  2  3 [Index 4 out of range for array A (0 TO 3)][Index 4 out of range for array A (0 TO 3)][Index 5 out of range for array A (0 TO 3)]
+' A divisor that becomes 0, again and again: the compiled form gives up for good.
+bad = 0
+FOR k = 1 TO 200
+  d = k MOD 2
+  TRY
+    q = (k + 1) / d
+  CATCH
+    bad = bad + 1
+  END TRY
+NEXT k
+PRINT bad; q              ' expect:  100  200
+' Overflow and a negative base to a fractional power.
+big = 1E300
+FOR k = 1 TO 2
+  TRY
+    PRINT big * big;
+  CATCH
+    PRINT "[" + ERR$ + "]";
+  END TRY
+  big = 2
+NEXT k
+PRINT                     ' expect: [Overflow or invalid numeric operation] 4
+FOR e = 2 TO 2.5 STEP 0.5
+  TRY
+    PRINT (-8) ^ e;
+  CATCH
+    PRINT "[" + ERR$ + "]";
+  END TRY
+NEXT e
+PRINT                     ' expect:  64 [Negative number to a non-integer power]
+' A list that is emptied and grown under a compiled read and assignment.
+DIM w(1 TO 2)
+w(1) = 5: w(2) = 6
+FOR k = 1 TO 3
+  TRY
+    PRINT w(1) + w(SIZE(w));
+  CATCH
+    PRINT "[" + ERR$ + "]";
+  END TRY
+  IF k = 1 THEN REDIM w(1 TO 4): w(1) = 1: w(4) = 3
+  IF k = 2 THEN REDIM w(0)
+NEXT k
+PRINT                     ' expect:  11  4 [Index 1 out of range for array W (0 TO 0)]
+' The same expression in a SUB sees the parameter, then a LOCAL, then the
+' main program's variable, as the calls change.
+y = 100
+CALL show(1)
+CALL show(2)
+CALL show(3)
+PRINT                     ' expect:  2  100  101
+' AND and OR look at their right side only when they must.
+z = 0
+FOR k = 1 TO 2
+  PRINT (z <> 0 AND 10 / z > 1); (z = 0 OR 10 / z > 1);
+NEXT k
+PRINT                     ' expect:  0  1  0  1
+' Negative zero keeps its sign through the compiled form as in the tree walk.
+m = -0
+FOR k = 1 TO 2
+  PRINT STR$(m MOD 7); STR$(m * 1);
+NEXT k
+PRINT                     ' expect: 0000
+END
+
+SUB show(n)
+  IF n = 1 THEN
+    PRINT n + n;
+  ELSEIF n = 2 THEN
+    LOCAL y2
+    PRINT y + y2;
+  ELSE
+    PRINT y + 1;
+  END IF
+END SUB
