@@ -173,7 +173,7 @@ static bool case_matches(const Value *sel, Node *item) {
     }
 }
 
-static int exec_select(Node *s) {
+[[gnu::noinline]] static int exec_select(Node *s) {
     TempValue sel;
     eval(&sel.v, s->a);
     for (Node *cl = s->b; cl; cl = cl->next) {
@@ -186,7 +186,7 @@ static int exec_select(Node *s) {
     orv_fail("SELECT CASE: no CASE matches (add CASE ELSE)");
 }
 
-static int exec_do(Node *s) {
+[[gnu::noinline]] static int exec_do(Node *s) {
     for (;;) {
         serve_stop();
         if (s->flag == 1 && !cond_true(s->a)) break;
@@ -216,7 +216,7 @@ static inline double for_load(VarEntry *e) {
     return v->num;
 }
 
-static int exec_for(Node *s) {
+[[gnu::noinline]] static int exec_for(Node *s) {
     VarEntry *e = var_node_write(s);
     if (e->is_array) orv_fail("%s is an array - give an index", s->text);
     double start = orv_eval_num(s->a);
@@ -260,12 +260,12 @@ static int exec_for(Node *s) {
     return DONE_OK;
 }
 
-static void exec_stop(Node *s) {
+[[gnu::noinline]] static void exec_stop(Node *s) {
     exit_code = s->a ? orv_to_int(orv_eval_num(s->a)) : 0;
     throw OrvStop{};
 }
 
-static void exec_error(Node *s) {
+[[gnu::noinline]] static void exec_error(Node *s) {
     TempValue text;
     eval(&text.v, s->a);
     if (text.v.kind != V_STR) orv_fail("ERROR needs a text");
@@ -302,7 +302,7 @@ static int exec_return(Node *s) {
     return in_function ? DONE_EXIT_FUNCTION : DONE_EXIT_SUB;
 }
 
-static void exec_swap(Node *s) {
+[[gnu::noinline]] static void exec_swap(Node *s) {
     LocBuf la, lb;
     loc_node(s->a, &la, false);
     loc_node(s->b, &lb, false);
@@ -319,7 +319,7 @@ static void exec_swap(Node *s) {
 
 static const char *data_kind(int kind) { return kind == 1 ? "text" : "a number"; }
 
-static void exec_read(Node *s) {
+[[gnu::noinline]] static void exec_read(Node *s) {
     for (Node *t = s->a; t; t = t->next) {
         if (data_pos >= data_items.size()) {
             if (data_items.empty()) orv_fail("READ: the program has no DATA");
@@ -339,7 +339,7 @@ static void exec_read(Node *s) {
     }
 }
 
-static void exec_onstop(Node *s) {
+[[gnu::noinline]] static void exec_onstop(Node *s) {
     if (orv_onstop_busy.load()) return;
     TempValue v;
     eval(&v.v, s->a);
@@ -367,23 +367,17 @@ static void exec_onstop(Node *s) {
 // straight into a numeric location and a text is moved into a string
 // location instead of copied (the same result, one copy less).
 static int exec_let(Node *s) {
+    if (fast_let(s)) return DONE_OK;
     Node *t = s->a;
     TempValue v;
     double x;
     bool num = eval_leaf_num(s->b, &x) || fast_num(s->b, &x) || eval_num_or(s->b, &x, &v.v);
-    // A number into a numeric variable whose cache holds its location in this
-    // context, or into an element that the compiled indices find.
+    // A number into a numeric variable whose cache holds its location in this context.
     if (num && !t->next) {
         if (t->kind == N_NAME && t->slot == SLOT_VAR_CACHE && t->ref_kind == RK_VAR) {
             const NameCache *c = (const NameCache *)t->ref;
             if (c->ctx == var_ctx && c->name == t->text && c->val && c->val->kind == V_NUM) {
                 c->val->num = x;
-                return DONE_OK;
-            }
-        } else if (t->kind == N_CALL) {
-            Value *d = fast_elem(t);
-            if (d && d->kind == V_NUM) {
-                d->num = x;
                 return DONE_OK;
             }
         }
@@ -487,7 +481,13 @@ int exec_block(Node *first) {
         orv_cur_line = s->line;
         cur_file = s->file;
         if (dbg_hook_fn) dbg_hook_fn(s);
-        int rc = s->kind == N_LET ? exec_let(s) : run_stmt(s);
+        int rc;
+        if (s->kind == N_LET) {
+            if (fast_let(s)) continue;
+            rc = exec_let(s);
+        } else {
+            rc = run_stmt(s);
+        }
         if (rc) return rc;
     }
     return DONE_OK;

@@ -16,50 +16,15 @@
 #include <cmath>
 #include <vector>
 
+bool fast_bad;
+
 namespace {
 
-struct FNode;
-typedef double (*FastFn)(const FNode *f);
-
-// How an operand is held.
+// How an operand is held: a literal, a variable, a compiled node.
 enum { M_K = 0, M_V = 1, M_N = 2 };
 
-struct FNode;
-typedef Value *(*FastLoc)(const FNode *f);
-
-struct FNode {
-    FastFn fn;
-    FastLoc loc;               // an element: its location (nullptr when it gives up)
-    const FNode *na, *nb;      // M_N operands
-    const Value *va, *vb;      // M_V operands, bound per name context
-    double ka, kb;             // M_K operands
-    const ArrayBlock *arr;     // an element: its array, bound per name context
-    int nidx;                  // an element of several indices: how many (idx holds them)
-    const FNode *idx[ARR_MAX_DIMS];
-};
-
-// A pointer that binding fills from a name node's cache.
-struct Bind {
-    Node *name;                // N_NAME of a variable or N_CALL of an array
-    const Value **val;         // a variable's value location, or
-    const ArrayBlock **arr;    // an array's block
-};
-
-struct FastRoot {
-    const FNode *top;
-    uint64_t ctx;              // the name context the binds were made in (0: never)
-    int nbinds;
-    Bind *binds;
-    int gave_up;               // times the compiled form left the node to the tree walk
-};
-
-// Set when the expression meets something it does not handle; the result is
-// then ignored. A plain flag, tested once at the end, keeps the operators free
-// of any unwinding.
-bool bad;
-
 [[gnu::cold, gnu::noinline]] double give_up() {
-    bad = true;
+    fast_bad = true;
     return 0;
 }
 
@@ -104,6 +69,21 @@ template <int OP, int MA, int MB> double bin_fn(const FNode *f) {
     return apply<OP>(x, y);
 }
 
+// MOD and \ round with floor and trunc, which processors with SSE4.1 do in
+// one instruction (the same results: both are exact).
+#if defined(__x86_64__) && !defined(__SSE4_1__)
+#define FAST_ROUNDING 1
+template <int OP, int MA, int MB> [[gnu::target("sse4.1")]] double bin_fn_sse41(const FNode *f) {
+    double x = opnd<MA>(f->na, f->va, f->ka);
+    double y = opnd<MB>(f->nb, f->vb, f->kb);
+    return apply<OP>(x, y);
+}
+bool has_sse41() {
+    static const bool yes = __builtin_cpu_supports("sse4.1");
+    return yes;
+}
+#endif
+
 template <int MA> double neg_fn(const FNode *f) { return -opnd<MA>(f->na, f->va, f->ka); }
 template <int MA> double not_fn(const FNode *f) { return opnd<MA>(f->na, f->va, f->ka) == 0 ? 1 : 0; }
 
@@ -122,7 +102,7 @@ template <int MA, int MB> double or_fn(const FNode *f) {
 // index out of range, an empty list or an element that is no number gives up.
 template <int MA> double elem1_fn(const FNode *f) {
     double dv = opnd<MA>(f->na, f->va, f->ka);
-    const ArrayBlock *a = f->arr;
+    ArrayBlock *a = f->arr;
     if (a->ndims != 1 || a->count == 0) return give_up();
     long long i = round_ll(dv) - a->lower[0];
     if (i < 0 || i >= a->size[0]) return give_up();
@@ -131,7 +111,7 @@ template <int MA> double elem1_fn(const FNode *f) {
 }
 
 double elemn_fn(const FNode *f) {
-    const ArrayBlock *a = f->arr;
+    ArrayBlock *a = f->arr;
     if (a->ndims != f->nidx || a->count == 0) return give_up();
     size_t off = 0;
     for (int d = 0; d < f->nidx; d++) {
@@ -146,24 +126,44 @@ double elemn_fn(const FNode *f) {
 // The same elements as locations, for assignment.
 template <int MA> Value *elem1_loc(const FNode *f) {
     double dv = opnd<MA>(f->na, f->va, f->ka);
-    const ArrayBlock *a = f->arr;
-    if (bad || a->ndims != 1 || a->count == 0) return nullptr;
+    ArrayBlock *a = f->arr;
+    if (fast_bad || a->ndims != 1 || a->count == 0) return nullptr;
     long long i = round_ll(dv) - a->lower[0];
     if (i < 0 || i >= a->size[0]) return nullptr;
     return &a->items[i];
 }
 
 Value *elemn_loc(const FNode *f) {
-    const ArrayBlock *a = f->arr;
+    ArrayBlock *a = f->arr;
     if (a->ndims != f->nidx || a->count == 0) return nullptr;
     size_t off = 0;
     for (int d = 0; d < f->nidx; d++) {
         long long i = round_ll(f->idx[d]->fn(f->idx[d])) - a->lower[d];
-        if (bad || i < 0 || i >= a->size[d]) return nullptr;
+        if (fast_bad || i < 0 || i >= a->size[d]) return nullptr;
         off = off * (size_t)a->size[d] + (size_t)i;
     }
     return &a->items[off];
 }
+
+// A numeric field of a record, found from its base's location with the TYPE
+// and position that the field node's cache holds (arrays.cpp fills it when
+// the tree walk first finds the field): a record of another TYPE, or a base
+// that holds no record, gives up.
+Value *field_loc(const FNode *f) {
+    Value *base = f->na->loc(f->na);
+    if (!base || base->kind != V_REC || !base->ref) return nullptr;
+    const RecordBlock *r = (const RecordBlock *)base->ref;
+    const Node *n = f->field;
+    if (n->ref != r->type || n->ref_kind <= 0) return nullptr;
+    return &r->fields[n->ref_kind - 1];
+}
+
+double field_fn(const FNode *f) {
+    const Value *v = field_loc(f);
+    return v && v->kind == V_NUM ? v->num : give_up();
+}
+
+Value *var_loc(const FNode *f) { return f->va; }
 
 double const_fn(const FNode *f) { return f->ka; }
 double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0); }
@@ -171,6 +171,16 @@ double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0); }
 // ---- choosing the functions ----
 
 template <int OP> FastFn bin_pick(int ma, int mb) {
+#ifdef FAST_ROUNDING
+    if constexpr (OP == OP_MOD || OP == OP_IDIV) {
+        static const FastFn r[3][3] = {
+            {bin_fn_sse41<OP, M_K, M_K>, bin_fn_sse41<OP, M_K, M_V>, bin_fn_sse41<OP, M_K, M_N>},
+            {bin_fn_sse41<OP, M_V, M_K>, bin_fn_sse41<OP, M_V, M_V>, bin_fn_sse41<OP, M_V, M_N>},
+            {bin_fn_sse41<OP, M_N, M_K>, bin_fn_sse41<OP, M_N, M_V>, bin_fn_sse41<OP, M_N, M_N>},
+        };
+        if (has_sse41()) return r[ma][mb];
+    }
+#endif
     static const FastFn t[3][3] = {
         {bin_fn<OP, M_K, M_K>, bin_fn<OP, M_K, M_V>, bin_fn<OP, M_K, M_N>},
         {bin_fn<OP, M_V, M_K>, bin_fn<OP, M_V, M_V>, bin_fn<OP, M_V, M_N>},
@@ -237,9 +247,13 @@ bool is_num_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR &
 bool is_num_array(Node *x) { return x->kind == N_CALL && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
 
 FNode *compile_node(Builder &b, Node *x, int depth);
+FNode *compile_base(Builder &b, Node *x, int depth);
+
+// A field without an index and without "$": a number, a record or an array.
+bool is_num_field(Node *x) { return x->kind == N_FIELD && !(x->flag & 1) && !orv_is_str_name(x->text); }
 
 // One operand into its mode, literal, value binding or compiled node.
-bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, const Value **val) {
+bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, Value **val) {
     if (x->kind == N_NUM) {
         *mode = M_K;
         *k = x->num;
@@ -314,10 +328,45 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         b.binds.push_back(Bind{x, nullptr, &f->arr});
         break;
     }
+    case N_FIELD: {
+        if (!is_num_field(x)) return nullptr;
+        FNode *base = compile_base(b, x->a, depth + 1);
+        if (!base) return nullptr;
+        f->na = base;
+        f->field = x;
+        f->fn = field_fn;
+        f->loc = field_loc;
+        break;
+    }
     default: return nullptr;
     }
     b.inner.push_back(x);
     return f;
+}
+
+// The base of a field: a variable, an element or a field, as a location.
+FNode *compile_base(Builder &b, Node *x, int depth) {
+    if (depth > DEPTH_MAX) return nullptr;
+    if (x->kind == N_NAME) {
+        if (name_class(x) != RK_VAR || orv_is_str_name(x->text)) return nullptr;
+        FNode *f = new_fnode();
+        f->loc = var_loc;
+        b.binds.push_back(Bind{x, &f->va, nullptr});
+        b.inner.push_back(x);
+        return f;
+    }
+    if (x->kind == N_CALL && is_num_array(x)) return compile_node(b, x, depth);
+    if (x->kind == N_FIELD && !(x->flag & 1) && !orv_is_str_name(x->text)) {
+        FNode *base = compile_base(b, x->a, depth + 1);
+        if (!base) return nullptr;
+        FNode *f = new_fnode();
+        f->na = base;
+        f->field = x;
+        f->loc = field_loc;
+        b.inner.push_back(x);
+        return f;
+    }
+    return nullptr;
 }
 
 // Compiles n into its FastRoot, or marks it FAST_NONE. A literal or a plain
@@ -329,13 +378,43 @@ void compile(Node *n) {
     FNode *top = compile_node(b, n, 0);
     if (!top) return;   // unused FNodes stay in the tree arena: compiling happens once per node
     for (Node *x : b.inner)
-        if (x != n) x->fast = FAST_INNER;
+        if (x != n && !x->fast) x->fast = FAST_INNER;
     FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
     r->top = top;
     r->nbinds = (int)b.binds.size();
     r->binds = (Bind *)tree_alloc(sizeof(Bind) * (b.binds.size() + 1));
     for (size_t i = 0; i < b.binds.size(); i++) r->binds[i] = b.binds[i];
     n->fast = r;
+}
+
+// Compiles the assignment s into its FastRoot, or marks it FAST_NONE: one
+// target, a numeric variable or an element of a numeric array, and a value
+// that compiles (a literal or a variable alone too).
+void compile_let(Node *s) {
+    s->fast = FAST_NONE;
+    Node *t = s->a;
+    if (t->next || (!is_num_var(t) && !is_num_array(t) && !is_num_field(t))) return;
+    Builder b;
+    FNode *top = compile_node(b, s->b, 0);
+    if (!top) return;
+    FNode *target = nullptr;
+    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
+    if (t->kind == N_CALL || t->kind == N_FIELD) {
+        target = compile_node(b, t, 0);
+        if (!target) return;
+    } else {
+        b.binds.push_back(Bind{t, &r->dst, nullptr});
+    }
+    // The value keeps its own state: it is compiled as an expression of its
+    // own for the runs that exec_let makes.
+    for (Node *x : b.inner)
+        if (x != s->b && !x->fast) x->fast = FAST_INNER;
+    r->top = top;
+    r->target = target;
+    r->nbinds = (int)b.binds.size();
+    r->binds = (Bind *)tree_alloc(sizeof(Bind) * (b.binds.size() + 1));
+    for (size_t i = 0; i < b.binds.size(); i++) r->binds[i] = b.binds[i];
+    s->fast = r;
 }
 
 // Fills the pointers from the name caches confirmed in this context; false
@@ -362,20 +441,19 @@ enum { GIVE_UP_MAX = 64 };
 
 } // namespace
 
-Value *fast_elem_run(Node *n) {
-    if (!n->fast) {
-        compile(n);
-        if (n->fast == FAST_NONE || n->kind != N_CALL) {
-            n->fast = FAST_NONE;
-            return nullptr;
-        }
-    }
+void fast_gave_up(Node *n) {
     FastRoot *r = (FastRoot *)n->fast;
-    if (r->ctx != var_ctx && !bind(r)) return nullptr;
-    bad = false;
-    Value *v = r->top->loc(r->top);
-    if (!v && ++r->gave_up >= GIVE_UP_MAX) n->fast = FAST_NONE;
-    return v;
+    if (++r->gave_up >= GIVE_UP_MAX) n->fast = FAST_NONE;
+}
+
+bool fast_let_run(Node *s) {
+    if (!s->fast) {
+        compile_let(s);
+        if (s->fast == FAST_NONE) return false;
+    }
+    FastRoot *r = (FastRoot *)s->fast;
+    if (r->ctx != var_ctx && !bind(r)) return false;
+    return fast_let(s);
 }
 
 bool fast_num_run(Node *n, double *x) {
@@ -385,12 +463,5 @@ bool fast_num_run(Node *n, double *x) {
     }
     FastRoot *r = (FastRoot *)n->fast;
     if (r->ctx != var_ctx && !bind(r)) return false;
-    bad = false;
-    double v = r->top->fn(r->top);
-    if (bad) {
-        if (++r->gave_up >= GIVE_UP_MAX) n->fast = FAST_NONE;
-        return false;
-    }
-    *x = v;
-    return true;
+    return fast_num(n, x);
 }

@@ -1,35 +1,105 @@
 // interp/fastnum.h - numeric expressions compiled once into a small tree of
 // specialised functions, for the evaluator's hot paths.
 // An expression qualifies when nothing in it can have an effect: literals,
-// numeric variables, elements of numeric arrays and the operators on them.
+// numeric variables, elements of numeric arrays, numeric fields of records
+// held in variables or elements, and the operators on them.
 // Such an expression may be evaluated twice without anyone noticing, so the
 // compiled form never raises: anything unusual (a record where a number was
 // expected, an index out of range, a division by zero, an overflow, a name
 // not yet looked up in this context) makes it give up, and the tree walk then
-// evaluates the node as always, with its errors in their order.
+// evaluates the node as always, with its errors in their order. Assignments
+// of such an expression to a numeric variable, element or field are compiled
+// the same way (the target is found without effects too).
 #pragma once
 #include "node.h"
+#include "eval.h"
 
-struct Value;
+struct FNode;
+typedef double (*FastFn)(const FNode *f);
+typedef Value *(*FastLoc)(const FNode *f);
 
-// Node.fast: nullptr until the node is first evaluated, then one of these or
-// the node's compiled form.
-#define FAST_NONE ((void *)1)    // not compiled: the tree walk evaluates it
+// One operator, operand or element of a compiled expression.
+struct FNode {
+    FastFn fn;
+    FastLoc loc;               // an element: its location (nullptr when it gives up)
+    const FNode *na, *nb;      // operands held as compiled nodes
+    Value *va, *vb;            // operands held as variables: their values, bound per name context
+    double ka, kb;             // operands held as literals
+    ArrayBlock *arr;           // an element: its array, bound per name context
+    int nidx;                  // an element of several indices: how many (idx holds them)
+    const FNode *idx[ARR_MAX_DIMS];
+    const Node *field;         // a field: its node, whose cache holds the TYPE and position
+};
+
+// A pointer that binding fills from a name node's cache.
+struct Bind {
+    Node *name;                // N_NAME of a variable or N_CALL of an array
+    Value **val;               // a variable's value location, or
+    ArrayBlock **arr;          // an array's block
+};
+
+// What Node.fast points to for a compiled expression or assignment.
+struct FastRoot {
+    const FNode *top;          // the expression (an assignment: its value)
+    uint64_t ctx;              // the name context the binds were made in (0: never)
+    int nbinds;
+    Bind *binds;
+    int gave_up;               // times the compiled form left the node to the tree walk
+    Value *dst;                // an assignment to a variable: its value, bound with the rest
+    const FNode *target;       // an assignment to an element: the element
+};
+
+// Node.fast: nullptr until the node is first run, then one of these or a FastRoot.
+#define FAST_NONE ((void *)1)    // not compiled: the tree walk runs it
 #define FAST_INNER ((void *)2)   // part of a compiled ancestor: the tree walk when that one gives up
 
-// The compiled form of n (compiled at the first call): true with the number in
-// *x, or false when the tree walk must evaluate n. Never raises; no effects.
+// Set by a compiled expression that gives up; its result is then ignored.
+extern bool fast_bad;
+
+// The out-of-line parts: compiling, binding, giving up.
 bool fast_num_run(Node *n, double *x);
+bool fast_let_run(Node *s);
+void fast_gave_up(Node *n);
+
+inline bool fast_ready(const Node *n) { return (uintptr_t)n->fast > (uintptr_t)FAST_INNER; }
+inline bool fast_open(const Node *n) { return !n->fast || fast_ready(n); }
+
+// The compiled form of the expression n (compiled at the first call): true
+// with the number in *x, or false when the tree walk must evaluate n. Never
+// raises; no effects.
 inline bool fast_num(Node *n, double *x) {
-    uintptr_t f = (uintptr_t)n->fast;
-    return (f == 0 || f > (uintptr_t)FAST_INNER) && fast_num_run(n, x);
+    if (fast_ready(n)) {
+        const FastRoot *r = (const FastRoot *)n->fast;
+        if (r->ctx == var_ctx) {
+            fast_bad = false;
+            double v = r->top->fn(r->top);
+            if (!fast_bad) {
+                *x = v;
+                return true;
+            }
+            fast_gave_up(n);
+            return false;
+        }
+    }
+    return fast_open(n) && fast_num_run(n, x);
 }
 
-// The element that an array element node (N_CALL of a numeric array, the
-// target of an assignment) names, through its compiled indices; nullptr
-// when the general path must find it. Never raises; no effects.
-Value *fast_elem_run(Node *n);
-inline Value *fast_elem(Node *n) {
-    uintptr_t f = (uintptr_t)n->fast;
-    return (f == 0 || f > (uintptr_t)FAST_INNER) ? fast_elem_run(n) : nullptr;
+// Runs the assignment s (N_LET) from its compiled form: true when it is done,
+// false when exec_let must run it. Never raises.
+inline bool fast_let(Node *s) {
+    if (fast_ready(s)) {
+        const FastRoot *r = (const FastRoot *)s->fast;
+        if (r->ctx == var_ctx) {
+            fast_bad = false;
+            double v = r->top->fn(r->top);
+            Value *d = r->target ? r->target->loc(r->target) : r->dst;
+            if (!fast_bad && d && d->kind == V_NUM) {
+                d->num = v;
+                return true;
+            }
+            fast_gave_up(s);
+            return false;
+        }
+    }
+    return fast_open(s) && fast_let_run(s);
 }
