@@ -141,7 +141,40 @@ static inline void serve_stop() {
         run_onstop();
 }
 
-static int exec_if(Node *s) { return exec_block(cond_true(s->a) ? s->b : s->c); }
+// The branch of an IF that its condition picks.
+static inline Node *if_branch(Node *s) {
+    double x;
+    if (fast_num(s->a, &x)) return x != 0 ? s->b : s->c;
+    return cond_true(s->a) ? s->b : s->c;
+}
+
+static int exec_if(Node *s) { return exec_block(if_branch(s)); }
+
+static int run_stmt(Node *s);
+static int exec_let(Node *s);
+
+// The statements of a chain one after another: exec_block without its stack
+// guard, also inlined into the loops so that a loop body needs no call. The
+// commonest statements are run here directly.
+[[gnu::always_inline]] static inline int run_chain(Node *first) {
+    for (Node *s = first; s; s = s->next) {
+        serve_stop();
+        orv_cur_line = s->line;
+        cur_file = s->file;
+        if (dbg_hook_fn) dbg_hook_fn(s);
+        int rc;
+        if (s->kind == N_LET) {
+            if (fast_let(s)) continue;
+            rc = exec_let(s);
+        } else if (s->kind == N_IF) {
+            rc = exec_block(if_branch(s));
+        } else {
+            rc = run_stmt(s);
+        }
+        if (rc) return rc;
+    }
+    return DONE_OK;
+}
 
 static bool case_matches(const Value *sel, Node *item) {
     switch (item->kind) {
@@ -233,7 +266,7 @@ static inline double for_load(VarEntry *e) {
         for (double v = loc->num;;) {
             if ((step > 0 && limit < v) || (step < 0 && limit > v)) break;
             serve_stop();
-            int rc = exec_block(s->d);
+            int rc = run_chain(s->d);
             if (rc == DONE_EXIT_FOR) break;
             if (rc) return rc;
             if (loc->kind != V_NUM) {   // the body put a record into it
@@ -475,22 +508,7 @@ int exec_stmt_in(Node *s) {
 
 int exec_block(Node *first) {
     stack_guard();
-    for (Node *s = first; s; s = s->next) {
-        serve_stop();
-        // exec_stmt_in, with the commonest statement called directly.
-        orv_cur_line = s->line;
-        cur_file = s->file;
-        if (dbg_hook_fn) dbg_hook_fn(s);
-        int rc;
-        if (s->kind == N_LET) {
-            if (fast_let(s)) continue;
-            rc = exec_let(s);
-        } else {
-            rc = run_stmt(s);
-        }
-        if (rc) return rc;
-    }
-    return DONE_OK;
+    return run_chain(first);
 }
 
 static int exec_try(Node *s) {
