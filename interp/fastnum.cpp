@@ -10,6 +10,7 @@
 // lookup would find. An expression never looks a name up itself: the tree
 // walk does that the first time, and the compiled form runs from then on.
 #include "fastnum.h"
+#include "btab.h"
 #include "eval.h"
 #include "locate.h"
 #include "orv_math.h"
@@ -165,6 +166,49 @@ double field_fn(const FNode *f) {
 
 Value *var_loc(const FNode *f) { return f->va; }
 
+// Built-ins of numbers that cannot fail but where core_math says so (those
+// cases give up); arguments are compiled nodes, evaluated left to right.
+template <int BI> double builtin_fn(const FNode *f) {
+    double x = f->na->fn(f->na);
+    if constexpr (BI == BI_ABS) return std::fabs(x);
+    else if constexpr (BI == BI_INT) return std::floor(x);
+    else if constexpr (BI == BI_CEIL) return std::ceil(x);
+    else if constexpr (BI == BI_IP) return std::trunc(x);
+    else if constexpr (BI == BI_FP) return x - std::trunc(x);
+    else if constexpr (BI == BI_SGN) return x > 0 ? 1 : x < 0 ? -1 : 0;
+    else if constexpr (BI == BI_SQR) return x < 0 ? give_up() : std::sqrt(x);
+    else {
+        double y = f->nb->fn(f->nb);
+        if constexpr (BI == BI_MAX) return x > y ? x : y;
+        else if constexpr (BI == BI_MIN) return x < y ? x : y;
+        else if constexpr (BI == BI_MOD) return y == 0 ? give_up() : fin(x - std::floor(x / y) * y);
+        else return y == 0 ? give_up() : fin(x - std::trunc(x / y) * y);   // REMAINDER
+    }
+}
+
+// The built-in's function and its number of arguments, or nullptr.
+FastFn builtin_for(int idx, int *nargs) {
+    *nargs = 1;
+    switch (idx) {
+    case BI_ABS: return builtin_fn<BI_ABS>;
+    case BI_INT: return builtin_fn<BI_INT>;
+    case BI_CEIL: return builtin_fn<BI_CEIL>;
+    case BI_IP: return builtin_fn<BI_IP>;
+    case BI_FP: return builtin_fn<BI_FP>;
+    case BI_SGN: return builtin_fn<BI_SGN>;
+    case BI_SQR: return builtin_fn<BI_SQR>;
+    default: break;
+    }
+    *nargs = 2;
+    switch (idx) {
+    case BI_MAX: return builtin_fn<BI_MAX>;
+    case BI_MIN: return builtin_fn<BI_MIN>;
+    case BI_MOD: return builtin_fn<BI_MOD>;
+    case BI_REMAINDER: return builtin_fn<BI_REMAINDER>;
+    default: return nullptr;
+    }
+}
+
 double const_fn(const FNode *f) { return f->ka; }
 double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0); }
 
@@ -305,6 +349,17 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         f->fn = one_for(x->kind, ma);
         break;
     case N_CALL: {
+        if (x->a && name_class(x) == RK_BUILTIN) {
+            int want = 0;
+            FastFn fn = builtin_for(x->op, &want);
+            int n = 0;
+            for (Node *i = x->a; i; i = i->next) n++;
+            if (!fn || n != want) return nullptr;
+            if (!(f->na = compile_node(b, x->a, depth + 1))) return nullptr;
+            if (n == 2 && !(f->nb = compile_node(b, x->a->next, depth + 1))) return nullptr;
+            f->fn = fn;
+            break;
+        }
         if (!is_num_array(x) || !x->a) return nullptr;
         int n = 0;
         for (Node *i = x->a; i; i = i->next) n++;

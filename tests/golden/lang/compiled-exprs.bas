@@ -90,6 +90,38 @@ FOR k = 1 TO 2
   PRINT STR$(m MOD 7); STR$(m * 1);
 NEXT k
 PRINT                     ' expect: 0000
+' Numeric built-ins inside compiled expressions, with their errors.
+FOR k = -2 TO 2 STEP 0.75
+  PRINT ABS(k); INT(k); CEIL(k); IP(k); FP(k); SGN(k); MAX(k, 0.5); MIN(k, 0.5); MOD(k, 0.7); REMAINDER(k, 0.7)
+  TRY
+    PRINT SQR(k) + 1
+  CATCH
+    PRINT ERR$
+  END TRY
+  TRY
+    PRINT MOD(k, INT(k + 2.5)) * 2
+  CATCH
+    PRINT ERR$
+  END TRY
+NEXT k
+' expect:  2 -2 -2 -2  0 -1  0.5 -2  0.0999999999999996 -0.6 
+' expect: SQR of a negative number
+' expect: MOD: division by zero
+' expect:  1.25 -2 -1 -1 -0.25 -1  0.5 -1.25  0.15 -0.55 
+' expect: SQR of a negative number
+' expect:  1.5 
+' expect:  0.5 -1  0  0 -0.5 -1  0.5 -0.5  0.2 -0.5 
+' expect: SQR of a negative number
+' expect:  3 
+' expect:  0.25  0  1  0  0.25  1  0.5  0.25  0.25  0.25 
+' expect:  1.5 
+' expect:  0.5 
+' expect:  1  1  1  1  0  1  1  0.5  0.3  0.3 
+' expect:  2 
+' expect:  2 
+' expect:  1.75  1  2  1  0.75  1  1.75  0.5  0.35  0.35 
+' expect:  2.3228756555323 
+' expect:  3.5 
 END
 
 SUB show(n)
