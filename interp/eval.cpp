@@ -213,7 +213,9 @@ static double channel_more(Node *chan) {
 
 static inline bool leaf_num(Node *n, double *x) { return eval_leaf_num(n, x); }
 
-static inline bool operand(Node *n, double *x, Value *out) { return leaf_num(n, x) || eval_num_or(n, x, out); }
+static inline bool operand(Node *n, double *x, Value *out) {
+    return leaf_num(n, x) || fast_num(n, x) || eval_num_or(n, x, out);
+}
 
 // The result of bin_values as eval_num_or gives it.
 static bool bin_result(double *x, const Value *out) {
@@ -251,6 +253,7 @@ bool eval_num_or(Node *n, double *x, Value *out) {
     stack_guard();
     if (fast_num(n, x)) return true;
     if (n->kind == N_BIN) {
+        if (n->fast == FAST_TEXT && fast_text_compare(n, x)) return true;
         // Left operand, then right one, then the kinds: the order errors come in.
         // A value that is not a number waits in *out for the general part.
         double a, b;

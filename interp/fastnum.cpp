@@ -15,6 +15,7 @@
 #include "locate.h"
 #include "orv_math.h"
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 bool fast_bad;
@@ -426,9 +427,18 @@ FNode *compile_base(Builder &b, Node *x, int depth) {
 
 // Compiles n into its FastRoot, or marks it FAST_NONE. A literal or a plain
 // variable alone is left to the evaluator's own leaf path.
+// A literal text or a string variable.
+bool is_text_leaf(Node *x) {
+    return x->kind == N_STR || (x->kind == N_NAME && name_class(x) == RK_VAR && orv_is_str_name(x->text));
+}
+
 void compile(Node *n) {
     n->fast = FAST_NONE;
     if (n->kind == N_NUM || n->kind == N_NAME) return;
+    if (n->kind == N_BIN && n->op >= OP_EQ && n->op <= OP_GE && is_text_leaf(n->a) && is_text_leaf(n->b)) {
+        n->fast = FAST_TEXT;
+        return;
+    }
     Builder b;
     FNode *top = compile_node(b, n, 0);
     if (!top) return;   // unused FNodes stay in the tree arena: compiling happens once per node
@@ -502,20 +512,36 @@ void fast_gave_up(Node *n) {
 }
 
 bool fast_let_run(Node *s) {
-    if (!s->fast) {
-        compile_let(s);
-        if (s->fast == FAST_NONE) return false;
-    }
+    if (!s->fast) compile_let(s);
+    if (!fast_ready(s)) return false;
     FastRoot *r = (FastRoot *)s->fast;
     if (r->ctx != var_ctx && !bind(r)) return false;
     return fast_let(s);
 }
 
+// The text of a literal, or of a string variable whose cache is confirmed in
+// this context; nullptr otherwise.
+static const char *text_view(Node *x) {
+    if (x->kind == N_STR) return x->text ? x->text : "";
+    VarEntry *e = var_node_cached(x);
+    if (!e || e->is_array || e->path) return nullptr;
+    const Value *v = e->alias ? e->alias : &e->value;
+    return v->kind == V_STR ? vtext(v) : nullptr;
+}
+
+bool fast_text_compare(Node *n, double *x) {
+    const char *a = text_view(n->a);
+    if (!a) return false;
+    const char *b = text_view(n->b);
+    if (!b) return false;
+    int c = strcmp(a, b);
+    *x = cmp_result(n->op, c, 0);
+    return true;
+}
+
 bool fast_num_run(Node *n, double *x) {
-    if (!n->fast) {
-        compile(n);
-        if (n->fast == FAST_NONE) return false;
-    }
+    if (!n->fast) compile(n);
+    if (!fast_ready(n)) return false;
     FastRoot *r = (FastRoot *)n->fast;
     if (r->ctx != var_ctx && !bind(r)) return false;
     return fast_num(n, x);

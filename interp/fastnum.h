@@ -52,6 +52,7 @@ struct FastRoot {
 // Node.fast: nullptr until the node is first run, then one of these or a FastRoot.
 #define FAST_NONE ((void *)1)    // not compiled: the tree walk runs it
 #define FAST_INNER ((void *)2)   // part of a compiled ancestor: the tree walk when that one gives up
+#define FAST_TEXT ((void *)3)    // a comparison of two texts, each a literal or a string variable
 
 // Set by a compiled expression that gives up; its result is then ignored.
 extern bool fast_bad;
@@ -61,7 +62,7 @@ bool fast_num_run(Node *n, double *x);
 bool fast_let_run(Node *s);
 void fast_gave_up(Node *n);
 
-inline bool fast_ready(const Node *n) { return (uintptr_t)n->fast > (uintptr_t)FAST_INNER; }
+inline bool fast_ready(const Node *n) { return (uintptr_t)n->fast > (uintptr_t)FAST_TEXT; }
 inline bool fast_open(const Node *n) { return !n->fast || fast_ready(n); }
 
 // The compiled form of the expression n (compiled at the first call): true
@@ -83,6 +84,11 @@ inline bool fast_num(Node *n, double *x) {
     }
     return fast_open(n) && fast_num_run(n, x);
 }
+
+// A FAST_TEXT comparison compared in place, without copying either text:
+// true with 1 or 0 in *x, false when a name is not cached in this context
+// (the tree walk then evaluates n). Never raises.
+bool fast_text_compare(Node *n, double *x);
 
 // Runs the assignment s (N_LET) from its compiled form: true when it is done,
 // false when exec_let must run it. Never raises.
