@@ -219,16 +219,24 @@ static bool case_matches(const Value *sel, Node *item) {
     orv_fail("SELECT CASE: no CASE matches (add CASE ELSE)");
 }
 
+// A loop condition, through its compiled form when it has one.
+static inline bool loop_cond(Node *c) {
+    double x;
+    if (fast_num(c, &x)) return x != 0;
+    return cond_true(c) != 0;
+}
+
 [[gnu::noinline]] static int exec_do(Node *s) {
+    stack_guard();   // the body runs inline, without exec_block's guard
     for (;;) {
         serve_stop();
-        if (s->flag == 1 && !cond_true(s->a)) break;
-        if (s->flag == 2 && cond_true(s->a)) break;
-        int rc = exec_block(s->b);
+        if (s->flag == 1 && !loop_cond(s->a)) break;
+        if (s->flag == 2 && loop_cond(s->a)) break;
+        int rc = run_chain(s->b);
         if (rc == DONE_EXIT_DO) break;
         if (rc) return rc;
-        if (s->op == 1 && !cond_true(s->c)) break;
-        if (s->op == 2 && cond_true(s->c)) break;
+        if (s->op == 1 && !loop_cond(s->c)) break;
+        if (s->op == 2 && loop_cond(s->c)) break;
     }
     return DONE_OK;
 }
@@ -250,6 +258,7 @@ static inline double for_load(VarEntry *e) {
 }
 
 [[gnu::noinline]] static int exec_for(Node *s) {
+    stack_guard();   // the body runs inline, without exec_block's guard
     VarEntry *e = var_node_write(s);
     if (e->is_array) orv_fail("%s is an array - give an index", s->text);
     double start = orv_eval_num(s->a);
