@@ -158,6 +158,9 @@ static int exec_let(Node *s);
 // commonest statements are run here directly.
 [[gnu::always_inline]] static inline int run_chain(Node *first) {
     for (Node *s = first; s; s = s->next) {
+#ifdef ORV_FUZZ
+        stack_check();   // a fuzz run counts its steps here too: loop bodies run without a block
+#endif
         serve_stop();
         orv_cur_line = s->line;
         cur_file = s->file;
@@ -263,8 +266,12 @@ static inline double for_load(VarEntry *e) {
     if (e->is_array) orv_fail("%s is an array - give an index", s->text);
     double start = orv_eval_num(s->a);
     for_store(e, s->text, start);
-    double limit = orv_eval_num(s->b);
-    double step = s->c ? orv_eval_num(s->c) : 1;
+    // The limit and the step live in memory, not in registers: the win64
+    // build under wine does not give back the callee-saved XMM registers
+    // when a TRY in the body catches an error, and the loop would go on
+    // with whatever the unwound frames left in them.
+    volatile double limit = orv_eval_num(s->b);
+    volatile double step = s->c ? orv_eval_num(s->c) : 1;
     if (step == 0) orv_fail("STEP 0 would loop forever");
     // Without a reference path the variable's location is fixed for as long
     // as its entry lives (an entry's alias never changes), and the entry
