@@ -170,7 +170,9 @@ static int exec_let(Node *s);
             if (fast_let(s)) continue;
             rc = exec_let(s);
         } else if (s->kind == N_IF) {
-            rc = exec_block(if_branch(s));
+            Node *branch = if_branch(s);
+            if (!branch) continue;   // an IF without ELSE whose condition is false
+            rc = exec_block(branch);
         } else {
             rc = run_stmt(s);
         }
