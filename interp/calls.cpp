@@ -51,48 +51,25 @@ Proc *orv_find_proc_here(const char *upper) {
 
 // ---- activations ---------------------------------------------------------------
 
-// The storage of a call's local table and parameter list is reused: calls
-// nest strictly, so the frames form a stack (frame_top of them in use), and
-// entries come from a free list. Neither is ever given back to the system
-// (both stay reachable from here; the frame list is never destroyed, not even
-// at exit, so the leak checker sees the frames as still in use).
+// The storage of a call's local table and parameter entries is reused: calls
+// nest strictly, so the frames form a stack (frame_top of them in use). A
+// frame keeps room for its parameters' entries side by side, so binding one
+// allocates nothing. Frames are never given back to the system (they stay
+// reachable from here; the frame list is never destroyed, not even at exit,
+// so the leak checker sees them as still in use).
 struct Frame {
-    VarTable table;                 // every chain empty while the frame is free
-    std::vector<VarEntry *> slots;  // the parameters' entries, in order
+    VarTable table;       // every chain empty while the frame is free
+    VarEntry *params;     // room for cap entries: the parameters, in order
+    int cap;
 };
 static std::vector<Frame *> &frames = *new std::vector<Frame *>;
 static size_t frame_top = 0;
-static VarEntry *free_entries = nullptr;
-// The free list is bounded: the entries of LOCAL, SHARED and an EXTERNAL
-// procedure's own names come from tadd, not from here, and are released to
-// the list too, so without a bound every such call would leave one more
-// entry behind for good.
-enum { FREE_ENTRIES_MAX = 4096 };
-static int free_count = 0;
 
-static VarEntry *entry_new() {
-    VarEntry *e = free_entries;
-    if (e) {
-        free_entries = e->next;
-        free_count--;
-    } else {
-        e = (VarEntry *)orv_xmalloc(sizeof(VarEntry));
-    }
-    return e;
-}
-
-// Releases what an entry owns and puts it on the free list (or frees it).
-static void entry_release(VarEntry *e) {
+// Releases what an entry owns (the entry itself stays where it is).
+static inline void entry_clear(VarEntry *e) {
     if (e->path) ref_free(e->path);
-    if (e->value.kind != V_NUM) vfree(&e->value);
+    vfree(&e->value);
     if (e->is_array && e->owns_array) arr_free(e->array);
-    if (free_count >= FREE_ENTRIES_MAX) {
-        free(e);
-        return;
-    }
-    e->next = free_entries;
-    free_entries = e;
-    free_count++;
 }
 
 // What a call needs to know of a parameter's name, worked out once and kept
@@ -105,39 +82,66 @@ static inline int param_info(Node *par) {
 static inline unsigned param_chain(Node *par) { return (unsigned)param_info(par) & 0xFF; }
 static inline bool param_text(Node *par) { return (param_info(par) & PARAM_TEXT) != 0; }
 
+static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; }
+
+// What a call needs to know of the procedure, worked out at its first call
+// (Proc.call_facts, Proc.nparams).
+static inline int proc_facts(Proc *p) {
+    if (p->call_facts) return p->call_facts;
+    int n = 0, facts = PF_KNOWN | PF_PLAIN;
+    for (Node *q = p->params; q; q = q->next) {
+        n++;
+        if ((q->flag & 1) || q->b || q->c) facts &= ~PF_PLAIN;   // array, record or default
+    }
+    if (p->is_function && is_text_name(p->name)) facts |= PF_TEXT;
+    p->param_chains = (unsigned char *)tree_alloc((size_t)n + 1);
+    n = 0;
+    for (Node *q = p->params; q; q = q->next) p->param_chains[n++] = (unsigned char)param_chain(q);
+    p->nparams = n;
+    p->call_facts = facts;
+    return facts;
+}
+
 // A new local entry for a parameter, as tadd makes it, recorded as the next slot.
-static VarEntry *slot_add(Scope *ns, Frame *f, Node *par) {
-    VarEntry *e = entry_new();
+static inline VarEntry *slot_add(Scope *ns, Frame *f, Node *par) {
+    VarEntry *e = &f->params[ns->nslots];
     *e = VarEntry{};
     e->name = par->text;
-    e->value = vnum(0);
     if (param_text(par)) e->value.kind = V_STR;   // the empty string is stored as no text
     unsigned h = param_chain(par);
     e->next = f->table.chains[h];
     f->table.chains[h] = e;
-    f->slots.push_back(e);
-    ns->slots = f->slots.data();   // reserved for every parameter: the vector does not move
-    ns->nslots = (int)f->slots.size();
+    ns->nslots++;
     return e;
 }
 
 // The call's scope: released however the call ends. While an error unwinds,
 // the line and file of the error stay for the handler that catches it.
 struct CallScope {
-    Scope scope{};
+    Scope scope;
     Frame *frame;
     Proc *proc;
     Scope *caller = nullptr;
     uint64_t caller_ctx = 0, caller_epoch = 0;   // the caller's name context and table epoch
     bool entered = false;
-    CallScope(Proc *p, int nparams) : proc(p) {
+    CallScope(Proc *p) : proc(p) {
         if (frame_top == frames.size()) frames.push_back(new Frame{});
         frame = frames[frame_top++];
-        frame->slots.clear();
-        frame->slots.reserve((size_t)nparams);
+        if (frame->cap < p->nparams) {
+            free(frame->params);
+            frame->params = (VarEntry *)orv_xmalloc(sizeof(VarEntry) * (size_t)p->nparams);
+            frame->cap = p->nparams;
+        }
+        // Field by field: a zeroing initialiser of the whole record costs more here.
         scope.locals = &frame->table;
+        scope.outer = p->is_external ? nullptr : &globals;
+        scope.proc = p;
+        scope.result_kind = (p->call_facts & PF_TEXT) ? 1 : 0;
+        scope.result = vnum(0);
+        if (scope.result_kind) scope.result.kind = V_STR;
         scope.serial = scope_new_serial();
-        scope.slots = frame->slots.data();
+        scope.slots = frame->params;
+        scope.nslots = 0;
         scope.unsettled = 1;
     }
     ~CallScope() {
@@ -150,36 +154,35 @@ struct CallScope {
         }
         VarTable *t = &frame->table;
         if (scope.unsettled || proc->is_external) {
-            // Other names too (or a table that others may have added to): every chain.
+            // Other names too (or a table that others may have added to): every
+            // chain. Entries outside the parameter room came from tadd.
+            uintptr_t lo = (uintptr_t)frame->params, hi = (uintptr_t)(frame->params + frame->cap);
             for (int i = 0; i < VT_CHAINS; i++) {
                 VarEntry *e = t->chains[i];
                 t->chains[i] = nullptr;
                 while (e) {
                     VarEntry *next = e->next;
-                    entry_release(e);
+                    entry_clear(e);
+                    if ((uintptr_t)e < lo || (uintptr_t)e >= hi) free(e);
                     e = next;
                 }
             }
         } else {
             // Only the parameters: their chains hold nothing else.
-            Node *par = proc->params;
-            for (VarEntry *e : frame->slots) {
-                t->chains[param_chain(par)] = nullptr;
-                entry_release(e);
-                par = par->next;
+            const unsigned char *chain = proc->param_chains;
+            for (int k = 0; k < scope.nslots; k++) {
+                t->chains[chain[k]] = nullptr;
+                entry_clear(&frame->params[k]);
             }
         }
-        frame->slots.clear();
         frame_top--;
-        if (scope.result.kind != V_NUM) vfree(&scope.result);
+        vfree(&scope.result);
     }
     CallScope(const CallScope &) = delete;
     CallScope &operator=(const CallScope &) = delete;
 };
 
 // ---- binding -------------------------------------------------------------------
-
-static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; }
 
 // The kind checks on a bound value.
 static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
@@ -247,10 +250,16 @@ static void bind_reference(CallScope *cs, Node *par, Node *arg, int argn, Proc *
     if (!e->path) e->alias = lb.root_val;
 }
 
-static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
+[[gnu::noinline]] static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     TempValue v;
     double x;
-    if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) v.v = vnum(x);
+    if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) {
+        if (!par->b && !param_text(par)) {   // a number for a number: nothing to check or move
+            slot_add(&cs->scope, cs->frame, par)->value.num = x;
+            return;
+        }
+        v.v = vnum(x);
+    }
     check_bound(&v.v, par, argn, p);
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     vfree(&e->value);
@@ -258,38 +267,27 @@ static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     v.v = vnum(0);
 }
 
-// Whether a FUNCTION's name ends in "$", remembered for the procedures
-// called last (a small table indexed by the record's address).
-static bool proc_returns_text(Proc *p) {
-    static struct {
-        Proc *p;
-        bool text;
-    } seen[64];
-    auto &slot = seen[((uintptr_t)p >> 4) % 64];
-    if (slot.p != p) {
-        slot.p = p;
-        slot.text = is_text_name(p->name);
-    }
-    return slot.text;
-}
-
 void orv_call_user(Value *out, Proc *p, Node *args) {
     *out = vnum(0);
-    int nparams = 0;
-    for (Node *q = p->params; q; q = q->next) nparams++;
-    CallScope cs(p, nparams);
+    int facts = proc_facts(p);
+    CallScope cs(p);
     Scope *ns = &cs.scope;
-    ns->outer = p->is_external ? nullptr : &globals;
-    ns->proc = p;
-    ns->result_kind = (p->is_function && proc_returns_text(p)) ? 1 : 0;
-    ns->result = ns->result_kind ? Value{V_STR, 0, nullptr, nullptr} : vnum(0);
     // 1-3. Arguments, bound in the caller's scope.
     Node *par = p->params, *arg = args;
     int argn = 1;
-    for (; par && arg; par = par->next, arg = arg->next, argn++) {
-        if (par->flag & 1) bind_array(&cs, par, arg, argn, p);
-        else if (!p->is_function && by_reference(arg)) bind_reference(&cs, par, arg, argn, p);
-        else bind_value(&cs, par, arg, argn, p);
+    if (p->is_function && (facts & PF_PLAIN)) {
+        // Every parameter a plain value (the common case).
+        for (; par && arg; par = par->next, arg = arg->next, argn++) {
+            double x;
+            if (!param_text(par) && eval_leaf_num(arg, &x)) slot_add(ns, cs.frame, par)->value.num = x;   // nothing to check
+            else bind_value(&cs, par, arg, argn, p);
+        }
+    } else {
+        for (; par && arg; par = par->next, arg = arg->next, argn++) {
+            if (par->flag & 1) bind_array(&cs, par, arg, argn, p);
+            else if (!p->is_function && by_reference(arg)) bind_reference(&cs, par, arg, argn, p);
+            else bind_value(&cs, par, arg, argn, p);
+        }
     }
     if (arg) orv_fail("Wrong number of arguments for %s", p->name);
     for (Node *q = par; q; q = q->next)
@@ -304,25 +302,29 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     depth++;
     cs.entered = true;
     dbg_fr[depth] = CallFrame{p, caller_line, caller_file};
-    // 5. The new scope.
+    // 5. The new scope. With every parameter bound the local table holds
+    // exactly the parameters, so the activation is settled at once.
+    if (!par) ns->unsettled = 0;
     sc = ns;
     var_ctx_new();
-    // 6. Defaults, in the new scope. A new entry changes what names mean
-    // there, so the name caches start again (var_epoch).
-    for (; par; par = par->next) {
-        TempValue v;
-        eval(&v.v, par->c);
-        if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != param_text(par))
-            orv_fail("Default value of %s in %s has the wrong type (number/string)", par->text, p->name);
-        var_epoch++;
+    if (par) {
+        // 6. Defaults, in the new scope. A new entry changes what names mean
+        // there, so the name caches start again (var_epoch).
+        for (; par; par = par->next) {
+            TempValue v;
+            eval(&v.v, par->c);
+            if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != param_text(par))
+                orv_fail("Default value of %s in %s has the wrong type (number/string)", par->text, p->name);
+            var_epoch++;
+            var_ctx_new();
+            VarEntry *e = slot_add(ns, cs.frame, par);
+            vfree(&e->value);
+            e->value = v.v;
+            v.v = vnum(0);
+        }
+        ns->unsettled = 0;   // the local table holds exactly the parameters
         var_ctx_new();
-        VarEntry *e = slot_add(ns, cs.frame, par);
-        vfree(&e->value);
-        e->value = v.v;
-        v.v = vnum(0);
     }
-    ns->unsettled = 0;   // the local table holds exactly the parameters
-    var_ctx_new();
     // 7. The body.
     if (p->is_def) {
         TempValue r;

@@ -145,7 +145,7 @@ inline VarEntry *var_node_cached(Node *n) {
     const Scope *s = sc;
     VarEntry *e;
     switch (c->kind) {
-    case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? s->slots[c->k] : nullptr; break;
+    case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? &s->slots[c->k] : nullptr; break;
     case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled && c->epoch == var_epoch ? c->e : nullptr; break;
     default: e = c->serial == s->serial && c->epoch == var_epoch ? c->e : nullptr; break;
     }
@@ -159,23 +159,27 @@ inline VarEntry *var_node_cached(Node *n) {
 
 // A literal, or a numeric variable whose entry the node's cache holds: its
 // number in *x without a call (true); false when n needs evaluating. Never raises.
-inline bool eval_leaf_num(Node *n, double *x) {
+bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out of line (vars.cpp)
+[[gnu::always_inline]] inline bool eval_leaf_num(Node *n, double *x) {
     if (n->kind == N_NUM) {
         *x = n->num;
         return true;
     }
-    if (n->slot == SLOT_VAR_CACHE && n->kind == N_NAME) {   // the cache confirmed in this context
-        const NameCache *c = (const NameCache *)n->ref;
-        if (c->ctx == var_ctx && c->name == n->text && c->val && c->val->kind == V_NUM) {
-            *x = c->val->num;
-            return true;
-        }
+    if (n->slot != SLOT_VAR_CACHE || n->kind != N_NAME) return false;   // no cache: a lookup is needed
+    const NameCache *c = (const NameCache *)n->ref;
+    const Value *v;
+    if (c->ctx == var_ctx && c->name == n->text) {   // the cache confirmed in this context
+        v = c->val;
+    } else if (c->kind == NC_PARAM && c->proc == sc->proc && c->k < sc->nslots && c->name == n->text &&
+               n->ref_kind == RK_VAR) {
+        // A parameter is entry k of any activation of its procedure that has
+        // bound it: no context to confirm.
+        const VarEntry *e = &sc->slots[c->k];
+        v = (e->is_array || e->path) ? nullptr : (e->alias ? e->alias : &e->value);
+    } else {
+        return eval_leaf_confirm(n, x);
     }
-    if (n->kind != N_NAME || n->ref_kind != RK_VAR) return false;
-    VarEntry *e = var_node_cached(n);
-    if (!e || e->is_array || e->path) return false;
-    const Value *v = e->alias ? e->alias : &e->value;
-    if (v->kind != V_NUM) return false;
+    if (!v || v->kind != V_NUM) return false;
     *x = v->num;
     return true;
 }
@@ -194,4 +198,5 @@ ArrayBlock *var_array(VarEntry *e);
 // name caches in nodes are valid only for the epoch they were made in.
 extern uint64_t var_epoch;
 // A unique serial for a new procedure activation (Scope.serial).
-uint64_t scope_new_serial();
+extern uint64_t scope_serial_next;
+inline uint64_t scope_new_serial() { return scope_serial_next++; }

@@ -71,7 +71,7 @@ struct Scope {
     Value result;
     uint64_t serial;       // unique per activation (0 for main_scope): keys the name caches in nodes
     // Name resolution of a procedure activation (calls.cpp binds, vars.cpp reads):
-    VarEntry **slots;      // the entries of the parameters bound so far, in parameter order
+    VarEntry *slots;       // the entries of the parameters bound so far, side by side in parameter order
     int nslots;
     int unsettled;         // 1 while the parameters are bound, and once the local table holds any
                            // other name (LOCAL, SHARED, a local of an EXTERNAL procedure); 0 for main_scope

@@ -13,9 +13,7 @@
 uint64_t var_epoch = 1;
 uint64_t var_ctx = 1;
 uint64_t var_ctx_issued = 1;
-static uint64_t serial_next = 1;   // main_scope keeps serial 0
-
-uint64_t scope_new_serial() { return serial_next++; }
+uint64_t scope_serial_next = 1;   // main_scope keeps serial 0
 
 VarEntry *var_add(VarTable *t, const char *name) {
     var_epoch++;
@@ -97,16 +95,26 @@ static void remember(Node *n, VarEntry *e) {
     c->k = 0;
     c->ctx = var_ctx;
     c->val = entry_location(e);
-    for (int k = 0; k < s->nslots; k++)
-        if (s->slots[k] == e) {
-            c->kind = NC_PARAM;
-            c->k = k;
-            return;
-        }
+    // Compared as addresses: e may be any table's entry.
+    if ((uintptr_t)e >= (uintptr_t)s->slots && (uintptr_t)e < (uintptr_t)(s->slots + s->nslots)) {
+        c->kind = NC_PARAM;
+        c->k = (int)(e - s->slots);
+        return;
+    }
     // The main program's own table, or a settled internal activation whose
     // local table (parameters only, and e is none of them) does not have it.
     if (s->locals == &globals || (s->outer == &globals && !s->unsettled && !tfind(s->locals, n->text)))
         c->kind = NC_GLOBAL;
+}
+
+bool eval_leaf_confirm(Node *n, double *x) {
+    if (n->ref_kind != RK_VAR) return false;
+    VarEntry *e = var_node_cached(n);
+    if (!e || e->is_array || e->path) return false;
+    const Value *v = e->alias ? e->alias : &e->value;
+    if (v->kind != V_NUM) return false;
+    *x = v->num;
+    return true;
 }
 
 VarEntry *var_node_read(Node *n) {

@@ -1,0 +1,87 @@
+' Activations reuse their storage: parameters of procedures of different
+' lengths at the same depth, calls nested in the arguments of a call being
+' bound, a binding cut short by an error, and parameters read straight from
+' their entries (a reference parameter, one that holds a record or a text).
+TYPE Pt
+  n
+END TYPE
+' Procedures of one and of five parameters take turns at the same depths.
+FOR k = 1 TO 3
+  PRINT one(k); five(k, 2, 3, 4, 5); one(five(one(k), k, one(1), 1, five(1, 1, 1, 1, k)));
+NEXT k
+PRINT                                  ' expect:  2  15  12  3  16  15  4  17  18
+' Calls nested in the arguments of calls to the same FUNCTION.
+PRINT add(add(1, add(2, 3)), add(add(4, 5), 6)); fib(15)   ' expect:  21  610
+' A reference parameter to the caller's parameter, down a recursion.
+PRINT bump(3)                          ' expect:  6
+' An error while the arguments are bound (the text is released), then calls as usual.
+FOR k = 1 TO 3
+  TRY
+    PRINT glue$("a" + STR$(k), k / (k - 2)); " ";
+  CATCH
+    PRINT ERR$; " ";
+  END TRY
+NEXT k
+PRINT                                  ' expect: a1-1 Division by zero a33
+PRINT one(1)                           ' expect:  2
+' A numeric parameter given a record, then read; text parameters.
+TRY
+  PRINT holder(1)
+CATCH
+  PRINT ERR$                           ' expect: A whole structure cannot be used in an expression - use its fields, e.g. a.x
+END TRY
+t$ = "ab"
+PRINT twice$(t$); twice$(twice$("c")); t$   ' expect: ababccccab
+' RETURN of the wrong kind in both directions.
+TRY
+  PRINT num$(1)
+CATCH
+  PRINT ERR$                           ' expect: Function NUM$ returns the wrong type (number/string)
+END TRY
+TRY
+  PRINT txt(1)
+CATCH
+  PRINT ERR$                           ' expect: Function TXT returns the wrong type (number/string)
+END TRY
+PRINT num$(0); txt(0)                  ' expect: ok 2
+END
+FUNCTION one(a)
+  RETURN a + 1
+END FUNCTION
+FUNCTION five(a, b, c, d, e)
+  RETURN a + b + c + d + e
+END FUNCTION
+FUNCTION add(a, b)
+  RETURN a + b
+END FUNCTION
+FUNCTION fib(n)
+  IF n < 2 THEN RETURN n
+  RETURN fib(n - 1) + fib(n - 2)
+END FUNCTION
+FUNCTION bump(n)
+  CALL inc(n)
+  IF n < 6 THEN RETURN bump(n)
+  RETURN n
+END FUNCTION
+SUB inc(x)
+  x = x + 1
+END SUB
+FUNCTION glue$(s$, x)
+  RETURN s$ + STR$(x)
+END FUNCTION
+FUNCTION holder(x)
+  DIM r AS Pt
+  x = r
+  RETURN x + 1
+END FUNCTION
+FUNCTION twice$(s$)
+  RETURN s$ + s$
+END FUNCTION
+FUNCTION num$(x)
+  IF x = 0 THEN RETURN "ok"
+  RETURN x
+END FUNCTION
+FUNCTION txt(x)
+  IF x = 0 THEN RETURN x + 2
+  RETURN "t"
+END FUNCTION
