@@ -250,21 +250,20 @@ static void bind_reference(CallScope *cs, Node *par, Node *arg, int argn, Proc *
     if (!e->path) e->alias = lb.root_val;
 }
 
-[[gnu::noinline]] static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
-    TempValue v;
-    double x;
-    if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) {
-        if (!par->b && !param_text(par)) {   // a number for a number: nothing to check or move
-            slot_add(&cs->scope, cs->frame, par)->value.num = x;
-            return;
-        }
-        v.v = vnum(x);
-    }
-    check_bound(&v.v, par, argn, p);
+// The evaluated argument *v becomes the parameter's value (*v is left a number).
+static void bind_taken(CallScope *cs, Node *par, Value *v, int argn, Proc *p) {
+    check_bound(v, par, argn, p);
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     vfree(&e->value);
-    e->value = v.v;
-    v.v = vnum(0);
+    e->value = *v;
+    *v = vnum(0);
+}
+
+static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
+    TempValue v;
+    double x;
+    if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) v.v = vnum(x);
+    bind_taken(cs, par, &v.v, argn, p);
 }
 
 void orv_call_user(Value *out, Proc *p, Node *args) {
@@ -276,11 +275,19 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     Node *par = p->params, *arg = args;
     int argn = 1;
     if (p->is_function && (facts & PF_PLAIN)) {
-        // Every parameter a plain value (the common case).
+        // Every parameter a plain value (the common case): a number for a
+        // number has nothing to check and no temporary to move.
+        TempValue v;
         for (; par && arg; par = par->next, arg = arg->next, argn++) {
             double x;
-            if (!param_text(par) && eval_leaf_num(arg, &x)) slot_add(ns, cs.frame, par)->value.num = x;   // nothing to check
-            else bind_value(&cs, par, arg, argn, p);
+            if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) {
+                if (!param_text(par)) {
+                    slot_add(ns, cs.frame, par)->value.num = x;
+                    continue;
+                }
+                v.v = vnum(x);
+            }
+            bind_taken(&cs, par, &v.v, argn, p);
         }
     } else {
         for (; par && arg; par = par->next, arg = arg->next, argn++) {
