@@ -66,10 +66,36 @@ static std::vector<Frame *> &frames = *new std::vector<Frame *>;
 static size_t frame_top = 0;
 
 // Releases what an entry owns (the entry itself stays where it is).
-static inline void entry_clear(VarEntry *e) {
+static void entry_clear(VarEntry *e) {
     if (e->path) ref_free(e->path);
     vfree(&e->value);
     if (e->is_array && e->owns_array) arr_free(e->array);
+}
+
+// Empties a frame's table whose chains may hold other entries than the
+// parameters: those came from tadd and are freed.
+[[gnu::noinline]] static void frame_clear_all(Frame *f) {
+    uintptr_t lo = (uintptr_t)f->params, hi = (uintptr_t)(f->params + f->cap);
+    for (int i = 0; i < VT_CHAINS; i++) {
+        VarEntry *e = f->table.chains[i];
+        f->table.chains[i] = nullptr;
+        while (e) {
+            VarEntry *next = e->next;
+            entry_clear(e);
+            if ((uintptr_t)e < lo || (uintptr_t)e >= hi) free(e);
+            e = next;
+        }
+    }
+}
+
+// Empties a frame's table that holds only the first n parameters (their
+// chains hold nothing else); a number owns nothing.
+static inline void frame_clear_params(Frame *f, const unsigned char *chain, int n) {
+    VarEntry *e = f->params;
+    for (int k = 0; k < n; k++, e++) {
+        f->table.chains[chain[k]] = nullptr;
+        if (e->path || e->value.kind != V_NUM || e->is_array) entry_clear(e);
+    }
 }
 
 // What a call needs to know of a parameter's name, worked out once and kept
@@ -86,8 +112,7 @@ static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; 
 
 // What a call needs to know of the procedure, worked out at its first call
 // (Proc.call_facts, Proc.nparams).
-static inline int proc_facts(Proc *p) {
-    if (p->call_facts) return p->call_facts;
+[[gnu::noinline]] static int proc_facts_find(Proc *p) {
     int n = 0, facts = PF_KNOWN | PF_PLAIN;
     for (Node *q = p->params; q; q = q->next) {
         n++;
@@ -101,6 +126,7 @@ static inline int proc_facts(Proc *p) {
     p->call_facts = facts;
     return facts;
 }
+static inline int proc_facts(Proc *p) { return p->call_facts ? p->call_facts : proc_facts_find(p); }
 
 // A new local entry for a parameter, as tadd makes it, recorded as the next slot.
 static inline VarEntry *slot_add(Scope *ns, Frame *f, Node *par) {
@@ -152,29 +178,9 @@ struct CallScope {
             if (var_epoch == caller_epoch) var_ctx = caller_ctx;
             else var_ctx_new();
         }
-        VarTable *t = &frame->table;
-        if (scope.unsettled || proc->is_external) {
-            // Other names too (or a table that others may have added to): every
-            // chain. Entries outside the parameter room came from tadd.
-            uintptr_t lo = (uintptr_t)frame->params, hi = (uintptr_t)(frame->params + frame->cap);
-            for (int i = 0; i < VT_CHAINS; i++) {
-                VarEntry *e = t->chains[i];
-                t->chains[i] = nullptr;
-                while (e) {
-                    VarEntry *next = e->next;
-                    entry_clear(e);
-                    if ((uintptr_t)e < lo || (uintptr_t)e >= hi) free(e);
-                    e = next;
-                }
-            }
-        } else {
-            // Only the parameters: their chains hold nothing else.
-            const unsigned char *chain = proc->param_chains;
-            for (int k = 0; k < scope.nslots; k++) {
-                t->chains[chain[k]] = nullptr;
-                entry_clear(&frame->params[k]);
-            }
-        }
+        // Other names too (or a table that others may have added to): every chain.
+        if (scope.unsettled || proc->is_external) frame_clear_all(frame);
+        else frame_clear_params(frame, proc->param_chains, scope.nslots);
         frame_top--;
         vfree(&scope.result);
     }
@@ -200,7 +206,9 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
         orv_fail("Type mismatch in argument %d for %s (number/string)", argn, p->name);
 }
 
-static void bind_array(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
+// The binders of the rarer kinds stay out of line: their location buffers
+// would otherwise enlarge the frame of every call.
+[[gnu::noinline]] static void bind_array(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     const char *arg_name = nullptr;
     VarEntry *src = nullptr;
     RefPath *path = nullptr;
@@ -241,7 +249,7 @@ static bool by_reference(Node *arg) {
     }
 }
 
-static void bind_reference(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
+[[gnu::noinline]] static void bind_reference(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     LocBuf lb;
     Value *target = loc_node(arg, &lb, false);
     check_bound(target, par, argn, p);
@@ -259,7 +267,7 @@ static void bind_taken(CallScope *cs, Node *par, Value *v, int argn, Proc *p) {
     *v = vnum(0);
 }
 
-static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
+[[gnu::noinline]] static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     TempValue v;
     double x;
     if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) v.v = vnum(x);
