@@ -65,6 +65,17 @@ struct Frame {
 static std::vector<Frame *> &frames = *new std::vector<Frame *>;
 static size_t frame_top = 0;
 
+// Makes frame frame_top exist with room for n parameters (the frame is free).
+[[gnu::noinline]] static void frame_make_room(int n) {
+    if (frame_top == frames.size()) frames.push_back(new Frame{});
+    Frame *f = frames[frame_top];
+    if (f->cap < n) {
+        free(f->params);
+        f->params = (VarEntry *)orv_xmalloc(sizeof(VarEntry) * (size_t)n);
+        f->cap = n;
+    }
+}
+
 // Releases what an entry owns (the entry itself stays where it is).
 static void entry_clear(VarEntry *e) {
     if (e->path) ref_free(e->path);
@@ -72,11 +83,18 @@ static void entry_clear(VarEntry *e) {
     if (e->is_array && e->owns_array) arr_free(e->array);
 }
 
-// Empties a frame's table whose chains may hold other entries than the
-// parameters: those came from tadd and are freed.
-[[gnu::noinline]] static void frame_clear_all(Frame *f) {
+// Empties the frame of an activation whose table may hold other entries
+// than the parameters: those came from tadd and are freed. Only the chains of
+// the parameters and those var_add used can hold anything (every chain for
+// an EXTERNAL procedure, to be safe).
+[[gnu::noinline]] static void frame_clear_all(Frame *f, const Scope *s, const Proc *p) {
+    static_assert(VT_CHAINS == 64, "one bit per chain");
+    uint64_t mask = s->added_chains;
+    for (int k = 0; k < s->nslots; k++) mask |= (uint64_t)1 << p->param_chains[k];
+    if (p->is_external) mask = ~(uint64_t)0;
     uintptr_t lo = (uintptr_t)f->params, hi = (uintptr_t)(f->params + f->cap);
-    for (int i = 0; i < VT_CHAINS; i++) {
+    for (; mask; mask &= mask - 1) {
+        int i = __builtin_ctzll(mask);
         VarEntry *e = f->table.chains[i];
         f->table.chains[i] = nullptr;
         while (e) {
@@ -148,16 +166,11 @@ struct CallScope {
     Frame *frame;
     Proc *proc;
     Scope *caller = nullptr;
-    uint64_t caller_ctx = 0, caller_epoch = 0;   // the caller's name context and table epoch
+    uint64_t caller_ctx = 0;   // the caller's name context
     bool entered = false;
     CallScope(Proc *p) : proc(p) {
-        if (frame_top == frames.size()) frames.push_back(new Frame{});
+        if (frame_top == frames.size() || frames[frame_top]->cap < p->nparams) frame_make_room(p->nparams);
         frame = frames[frame_top++];
-        if (frame->cap < p->nparams) {
-            free(frame->params);
-            frame->params = (VarEntry *)orv_xmalloc(sizeof(VarEntry) * (size_t)p->nparams);
-            frame->cap = p->nparams;
-        }
         // Field by field: a zeroing initialiser of the whole record costs more here.
         scope.locals = &frame->table;
         scope.outer = p->is_external ? nullptr : &globals;
@@ -169,17 +182,19 @@ struct CallScope {
         scope.slots = frame->params;
         scope.nslots = 0;
         scope.unsettled = 1;
+        scope.added_chains = 0;
     }
     ~CallScope() {
         if (entered) {
             depth--;
             sc = caller;
-            // No table gained an entry: every name means what it meant before the call.
-            if (var_epoch == caller_epoch) var_ctx = caller_ctx;
-            else var_ctx_new();
+            // The call added to no table of the caller's but the main
+            // program's, by names the caller had not found: every name means
+            // what it meant before the call.
+            var_ctx = caller_ctx;
         }
         // Other names too (or a table that others may have added to): every chain.
-        if (scope.unsettled || proc->is_external) frame_clear_all(frame);
+        if (scope.unsettled || proc->is_external) frame_clear_all(frame, &scope, proc);
         else frame_clear_params(frame, proc->param_chains, scope.nslots);
         frame_top--;
         vfree(&scope.result);
@@ -313,7 +328,6 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     const char *caller_file = cur_file;
     cs.caller = sc;
     cs.caller_ctx = var_ctx;
-    cs.caller_epoch = var_epoch;
     depth++;
     cs.entered = true;
     dbg_fr[depth] = CallFrame{p, caller_line, caller_file};
@@ -324,13 +338,14 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     var_ctx_new();
     if (par) {
         // 6. Defaults, in the new scope. A new entry changes what names mean
-        // there, so the name caches start again (var_epoch).
+        // there, so its name caches start again (a new serial and context).
         for (; par; par = par->next) {
             TempValue v;
             eval(&v.v, par->c);
             if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != param_text(par))
                 orv_fail("Default value of %s in %s has the wrong type (number/string)", par->text, p->name);
             var_epoch++;
+            ns->serial = scope_new_serial();
             var_ctx_new();
             VarEntry *e = slot_add(ns, cs.frame, par);
             vfree(&e->value);

@@ -114,8 +114,7 @@ enum { NC_SERIAL = 0, NC_PARAM = 1, NC_GLOBAL = 2 };
 struct NameCache {
     VarEntry *e;
     const char *name;    // a node copied with its cache and given another name must not use it
-    uint64_t serial;
-    uint64_t epoch;
+    uint64_t serial;     // NC_SERIAL: the activation's serial
     Proc *proc;          // NC_PARAM, NC_GLOBAL: the procedure (nullptr for the main program)
     int kind;
     int k;               // NC_PARAM: the parameter's position
@@ -125,12 +124,11 @@ struct NameCache {
     uint64_t ctx;
     Value *val;
 };
-extern uint64_t var_epoch;
 // The name-resolution context: a new value whenever the current scope
 // changes, a table gains an entry or a scope's unsettled flag changes. Every
 // value is issued once (var_ctx_issued), so a cache stamped with the current
-// value was confirmed in exactly this context. A call that returns with no
-// table changed gives its caller's value back (calls.cpp).
+// value was confirmed in exactly this context. A call that returns gives its
+// caller's value back (calls.cpp): the call changed no name of the caller's.
 extern uint64_t var_ctx;
 extern uint64_t var_ctx_issued;
 inline void var_ctx_new() { var_ctx = ++var_ctx_issued; }
@@ -146,8 +144,8 @@ inline VarEntry *var_node_cached(Node *n) {
     VarEntry *e;
     switch (c->kind) {
     case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? &s->slots[c->k] : nullptr; break;
-    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled && c->epoch == var_epoch ? c->e : nullptr; break;
-    default: e = c->serial == s->serial && c->epoch == var_epoch ? c->e : nullptr; break;
+    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled ? c->e : nullptr; break;
+    default: e = c->serial == s->serial ? c->e : nullptr; break;
     }
     if (e) {
         c->e = e;
@@ -167,11 +165,11 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
     }
     if (n->slot != SLOT_VAR_CACHE || n->kind != N_NAME) return false;   // no cache: a lookup is needed
     const NameCache *c = (const NameCache *)n->ref;
+    if (c->name != n->text) return false;   // a copied node's cache is not its own
     const Value *v;
-    if (c->ctx == var_ctx && c->name == n->text) {   // the cache confirmed in this context
+    if (c->ctx == var_ctx) {   // the cache confirmed in this context
         v = c->val;
-    } else if (c->kind == NC_PARAM && c->proc == sc->proc && c->k < sc->nslots && c->name == n->text &&
-               n->ref_kind == RK_VAR) {
+    } else if (c->kind == NC_PARAM && c->proc == sc->proc && c->k < sc->nslots && n->ref_kind == RK_VAR) {
         // A parameter is entry k of any activation of its procedure that has
         // bound it: no context to confirm.
         const VarEntry *e = &sc->slots[c->k];
@@ -194,8 +192,8 @@ inline Value *var_value(VarEntry *e) {
 // The array of an array entry (through its reference path when it borrows a
 // record's array field).
 ArrayBlock *var_array(VarEntry *e);
-// Bumped whenever an entry is added to or removed from a live table; the
-// name caches in nodes are valid only for the epoch they were made in.
+// Bumped whenever an entry is added to a live table (the name caches need
+// no more than var_ctx and Scope.serial; vars.cpp says why).
 extern uint64_t var_epoch;
 // A unique serial for a new procedure activation (Scope.serial).
 extern uint64_t scope_serial_next;

@@ -75,6 +75,7 @@ struct Scope {
     int nslots;
     int unsettled;         // 1 while the parameters are bound, and once the local table holds any
                            // other name (LOCAL, SHARED, a local of an EXTERNAL procedure); 0 for main_scope
+    uint64_t added_chains; // bit i: chain i of the local table holds such another name (var_add)
 };
 
 // Process-wide runtime state.

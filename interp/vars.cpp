@@ -3,8 +3,8 @@
 // internal procedure); a name found in neither is created, in the outer table
 // when there is one. An EXTERNAL procedure (no outer table) reading a name of
 // the main program gets an error that tells how to share it.
-// Name nodes keep the entry they found in a small cache keyed by the scope's
-// serial and the table epoch, so a loop does not hash its names again.
+// Name nodes keep the entry they found in a small cache (its rules are below),
+// so a loop does not hash its names again.
 #include "errors.h"
 #include "eval.h"
 #include "locate.h"
@@ -19,8 +19,13 @@ VarEntry *var_add(VarTable *t, const char *name) {
     var_epoch++;
     var_ctx_new();
     // Any table but the main program's is the current scope's own: it now
-    // holds a name beside the parameters.
-    if (t != &globals) sc->unsettled = 1;
+    // holds a name beside the parameters, which may hide a name of the main
+    // program that this activation's caches found (a new serial drops them).
+    if (t != &globals) {
+        sc->unsettled = 1;
+        sc->serial = scope_new_serial();
+        sc->added_chains |= (uint64_t)1 << vt_hash(name);
+    }
     return tadd(t, name);
 }
 
@@ -55,17 +60,23 @@ VarEntry *var_for_write(const char *name) {
 // ---- caches in name nodes ----
 
 // Node.slot marks a node whose ref holds this cache (the tree is never freed,
-// so neither is the cache). A cache is one of three kinds, each with the
-// condition under which the lookup would find the same entry again:
+// so neither is the cache). No entry ever leaves a live table (an activation's
+// table goes as a whole when it ends), and tables grow only by names the
+// lookup did not find, so the one thing that changes what a name means is a
+// new entry in the current activation's own table hiding a main-program name
+// (LOCAL, a default parameter). A call adds to no table of its caller's but
+// the main program's. A cache is one of three kinds, each with the condition
+// under which the lookup would find the same entry again:
 // - NC_PARAM: parameter number k of proc. Nothing can hide a parameter (LOCAL,
 //   SHARED, DIM and creation all look the name up first, and parameter names
 //   differ), so any activation of proc that has bound k + 1 parameters finds
 //   its own entry k.
 // - NC_GLOBAL: an entry of the main program's table, found from the main
 //   program or from a settled activation of an internal proc (its local table
-//   holds exactly the parameters, none of them the name). Valid while no table
-//   gained an entry (var_epoch) and the current activation is settled too.
-// - NC_SERIAL: anything else, for the one activation it was found in.
+//   holds exactly the parameters, none of them the name). Valid in the main
+//   program, or in any settled activation of that proc (the same local names).
+// - NC_SERIAL: anything else, for the one activation it was found in, while
+//   that activation's table does not grow (it takes a new serial then).
 // A cache also remembers the context (var_ctx) it was last confirmed in, so
 // that within one context a hit costs one comparison.
 static inline VarEntry *cached(Node *n) { return var_node_cached(n); }
@@ -89,7 +100,6 @@ static void remember(Node *n, VarEntry *e) {
     c->e = e;
     c->name = n->text;
     c->serial = s->serial;
-    c->epoch = var_epoch;
     c->proc = s->proc;
     c->kind = NC_SERIAL;
     c->k = 0;

@@ -44,6 +44,19 @@ CATCH
   PRINT ERR$                           ' expect: Function TXT returns the wrong type (number/string)
 END TRY
 PRINT num$(0); txt(0)                  ' expect: ok 2
+' A name of the main program read by a procedure, then hidden by LOCAL in the
+' same activation (settled at first, or already holding a LOCAL); the caller
+' keeps its own meaning of the name after calls that declared it LOCAL or
+' created main-program names.
+q = 1
+CALL hide
+CALL hide2
+PRINT q; newname                       ' expect:  1  5  1  5  1  0
+s = 0
+FOR k = 1 TO 3
+  s = s + q + withlocal(k) + q
+NEXT k
+PRINT s; q; newname                    ' expect:  612  1  3
 END
 FUNCTION one(a)
   RETURN a + 1
@@ -84,4 +97,25 @@ END FUNCTION
 FUNCTION txt(x)
   IF x = 0 THEN RETURN x + 2
   RETURN "t"
+END FUNCTION
+SUB hide
+  FOR k = 1 TO 2
+    PRINT q;
+    IF k = 1 THEN LOCAL q
+    q = 5
+  NEXT k
+END SUB
+SUB hide2
+  LOCAL a
+  FOR k = 1 TO 2
+    PRINT q;
+    IF k = 1 THEN LOCAL q
+    q = 5
+  NEXT k
+END SUB
+FUNCTION withlocal(n)
+  LOCAL q
+  q = n * 100
+  newname = newname + 1
+  RETURN q + n
 END FUNCTION
