@@ -107,12 +107,13 @@ static void entry_clear(VarEntry *e) {
 }
 
 // Empties a frame's table that holds only the first n parameters (their
-// chains hold nothing else); a number owns nothing.
-static inline void frame_clear_params(Frame *f, const unsigned char *chain, int n) {
+// chains hold nothing else); a number owns nothing, and an entry bound by
+// value has no reference path or array.
+static inline void frame_clear_params(Frame *f, const unsigned char *chain, int n, bool by_value) {
     VarEntry *e = f->params;
     for (int k = 0; k < n; k++, e++) {
         f->table.chains[chain[k]] = nullptr;
-        if (e->path || e->value.kind != V_NUM || e->is_array) entry_clear(e);
+        if (e->value.kind != V_NUM || (!by_value && (e->path || e->is_array))) entry_clear(e);
     }
 }
 
@@ -168,6 +169,7 @@ struct CallScope {
     Scope *caller = nullptr;
     uint64_t caller_ctx = 0;   // the caller's name context
     bool entered = false;
+    bool by_value = true;   // no parameter bound by reference or as an array
     CallScope(Proc *p) : proc(p) {
         if (frame_top == frames.size() || frames[frame_top]->cap < p->nparams) frame_make_room(p->nparams);
         frame = frames[frame_top++];
@@ -183,6 +185,7 @@ struct CallScope {
         scope.nslots = 0;
         scope.unsettled = 1;
         scope.added_chains = 0;
+        scope.plain_proc = nullptr;
     }
     ~CallScope() {
         if (entered) {
@@ -195,7 +198,7 @@ struct CallScope {
         }
         // Other names too (or a table that others may have added to): every chain.
         if (scope.unsettled || proc->is_external) frame_clear_all(frame, &scope, proc);
-        else frame_clear_params(frame, proc->param_chains, scope.nslots);
+        else frame_clear_params(frame, proc->param_chains, scope.nslots, by_value);
         frame_top--;
         vfree(&scope.result);
     }
@@ -244,6 +247,7 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
         orv_fail("Array type mismatch in argument %d for %s", argn, p->name);
     }
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
+    cs->by_value = false;
     e->is_array = 1;
     e->owns_array = 0;
     if (path) {
@@ -269,6 +273,7 @@ static bool by_reference(Node *arg) {
     Value *target = loc_node(arg, &lb, false);
     check_bound(target, par, argn, p);
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
+    cs->by_value = false;
     e->path = ref_from_loc(&lb);
     if (!e->path) e->alias = lb.root_val;
 }
@@ -333,7 +338,10 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     dbg_fr[depth] = CallFrame{p, caller_line, caller_file};
     // 5. The new scope. With every parameter bound the local table holds
     // exactly the parameters, so the activation is settled at once.
-    if (!par) ns->unsettled = 0;
+    if (!par) {
+        ns->unsettled = 0;
+        if (cs.by_value) ns->plain_proc = p;
+    }
     sc = ns;
     var_ctx_new();
     if (par) {
@@ -353,6 +361,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
             v.v = vnum(0);
         }
         ns->unsettled = 0;   // the local table holds exactly the parameters
+        if (cs.by_value) ns->plain_proc = p;
         var_ctx_new();
     }
     // 7. The body.

@@ -169,11 +169,10 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
     const Value *v;
     if (c->ctx == var_ctx) {   // the cache confirmed in this context
         v = c->val;
-    } else if (c->kind == NC_PARAM && c->proc == sc->proc && c->k < sc->nslots && n->ref_kind == RK_VAR) {
+    } else if (c->kind == NC_PARAM && c->proc == sc->plain_proc && n->ref_kind == RK_VAR) {
         // A parameter is entry k of any activation of its procedure that has
-        // bound it: no context to confirm.
-        const VarEntry *e = &sc->slots[c->k];
-        v = (e->is_array || e->path) ? nullptr : (e->alias ? e->alias : &e->value);
+        // bound it: no context to confirm. Every entry holds its own value.
+        v = &sc->slots[c->k].value;
     } else {
         return eval_leaf_confirm(n, x);
     }
