@@ -9,8 +9,10 @@
 #include "eval.h"
 #include "exec.h"
 #include "locate.h"
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 CallFrame dbg_fr[CALL_DEPTH_MAX + 2];
@@ -51,19 +53,52 @@ Proc *orv_find_proc_here(const char *upper) {
 
 // ---- activations ---------------------------------------------------------------
 
-// The storage of a call's local table and parameter entries is reused: calls
-// nest strictly, so the frames form a stack (frame_top of them in use). A
-// frame keeps room for its parameters' entries side by side, so binding one
-// allocates nothing. Frames are never given back to the system (they stay
-// reachable from here; the frame list is never destroyed, not even at exit,
-// so the leak checker sees them as still in use).
+// The storage of a call's local table and entries is reused: calls nest
+// strictly, so the frames form a stack (frame_top of them in use). A frame
+// keeps room for its parameters' entries side by side, so binding one
+// allocates nothing, and chunks for the other names of its table (LOCAL,
+// SHARED, an EXTERNAL procedure's own). Frames are never given back to the
+// system (they stay reachable from here; the frame list is never destroyed,
+// not even at exit, so the leak checker sees them as still in use).
+enum { CHUNK_ENTRIES = 8 };
+struct EntryChunk {
+    EntryChunk *next;
+    VarEntry e[CHUNK_ENTRIES];
+};
 struct Frame {
-    VarTable table;       // every chain empty while the frame is free
+    VarTable table;       // first, so that a table's address is its frame's; every chain empty while free
     VarEntry *params;     // room for cap entries: the parameters, in order
     int cap;
+    int extra_used;       // entries of the chunks in use, in chunk order
+    EntryChunk *chunks;
 };
 static std::vector<Frame *> &frames = *new std::vector<Frame *>;
 static size_t frame_top = 0;
+
+VarEntry *frame_entry_add(VarTable *t, const char *name) {
+    static_assert(std::is_standard_layout_v<Frame> && offsetof(Frame, table) == 0, "the table opens the frame");
+    Frame *f = reinterpret_cast<Frame *>(t);
+    // Entry i of the frame is in chunk i / CHUNK_ENTRIES; missing chunks are made.
+    int i = f->extra_used++;
+    EntryChunk **cp = &f->chunks;
+    for (int k = i / CHUNK_ENTRIES;; k--) {
+        if (!*cp) {
+            *cp = (EntryChunk *)orv_xmalloc(sizeof(EntryChunk));
+            (*cp)->next = nullptr;
+        }
+        if (k == 0) break;
+        cp = &(*cp)->next;
+    }
+    VarEntry *e = &(*cp)->e[i % CHUNK_ENTRIES];
+    // As tadd makes it.
+    *e = VarEntry{};
+    e->name = name;
+    if (orv_is_str_name(name)) e->value.kind = V_STR;   // the empty string is stored as no text
+    unsigned h = vt_hash(name);
+    e->next = t->chains[h];
+    t->chains[h] = e;
+    return e;
+}
 
 // Makes frame frame_top exist with room for n parameters (the frame is free).
 [[gnu::noinline]] static void frame_make_room(int n) {
@@ -84,26 +119,20 @@ static void entry_clear(VarEntry *e) {
 }
 
 // Empties the frame of an activation whose table may hold other entries
-// than the parameters: those came from tadd and are freed. Only the chains of
-// the parameters and those var_add used can hold anything (every chain for
-// an EXTERNAL procedure, to be safe).
+// than the parameters: all of them came from the frame (var_add). Only the
+// chains of the parameters and those var_add used can hold anything (every
+// chain for an EXTERNAL procedure, to be safe).
 [[gnu::noinline]] static void frame_clear_all(Frame *f, const Scope *s, const Proc *p) {
     static_assert(VT_CHAINS == 64, "one bit per chain");
     uint64_t mask = s->added_chains;
     for (int k = 0; k < s->nslots; k++) mask |= (uint64_t)1 << p->param_chains[k];
     if (p->is_external) mask = ~(uint64_t)0;
-    uintptr_t lo = (uintptr_t)f->params, hi = (uintptr_t)(f->params + f->cap);
-    for (; mask; mask &= mask - 1) {
-        int i = __builtin_ctzll(mask);
-        VarEntry *e = f->table.chains[i];
-        f->table.chains[i] = nullptr;
-        while (e) {
-            VarEntry *next = e->next;
-            entry_clear(e);
-            if ((uintptr_t)e < lo || (uintptr_t)e >= hi) free(e);
-            e = next;
-        }
-    }
+    for (; mask; mask &= mask - 1) f->table.chains[__builtin_ctzll(mask)] = nullptr;
+    for (int k = 0; k < s->nslots; k++) entry_clear(&f->params[k]);
+    int left = f->extra_used;
+    for (EntryChunk *c = f->chunks; left > 0; c = c->next, left -= CHUNK_ENTRIES)
+        for (int j = 0; j < left && j < CHUNK_ENTRIES; j++) entry_clear(&c->e[j]);
+    f->extra_used = 0;
 }
 
 // Empties a frame's table that holds only the first n parameters (their

@@ -18,13 +18,16 @@ uint64_t scope_serial_next = 1;   // main_scope keeps serial 0
 VarEntry *var_add(VarTable *t, const char *name) {
     var_epoch++;
     var_ctx_new();
-    // Any table but the main program's is the current scope's own: it now
-    // holds a name beside the parameters, which may hide a name of the main
-    // program that this activation's caches found (a new serial drops them).
+    // Any table but the main program's is the current activation's own (the
+    // callers pass sc->locals, sc->outer or &globals): it now holds a name
+    // beside the parameters, which may hide a name of the main program that
+    // this activation's caches found (a new serial drops them). Its entries
+    // come from the call's frame.
     if (t != &globals) {
         sc->unsettled = 1;
         sc->serial = scope_new_serial();
         sc->added_chains |= (uint64_t)1 << vt_hash(name);
+        return frame_entry_add(t, name);
     }
     return tadd(t, name);
 }

@@ -57,6 +57,14 @@ FOR k = 1 TO 3
   s = s + q + withlocal(k) + q
 NEXT k
 PRINT s; q; newname                    ' expect:  612  1  3
+' More LOCALs than one chunk of a frame holds (texts, an array, a record), down
+' a recursion, left by an error at the bottom once, then run again.
+TRY
+  PRINT many$(3, 1)
+CATCH
+  PRINT ERR$                           ' expect: bottom reached
+END TRY
+PRINT many$(3, 0); "["; l1$; "]"       ' expect: 3a3b3c3d3e3f3g3h3i3j/2a2b2c2d2e2f2g2h2i2j/1a1b1c1d1e1f1g1h1i1j/[]
 END
 FUNCTION one(a)
   RETURN a + 1
@@ -118,4 +126,16 @@ FUNCTION withlocal(n)
   q = n * 100
   newname = newname + 1
   RETURN q + n
+END FUNCTION
+FUNCTION many$(n, fail)
+  LOCAL l1$, l2$, l3$, l4$, l5$, l6$, l7$, l8$, l9$, la(3), lr AS Pt
+  IF n = 0 THEN
+    IF fail THEN ERROR "bottom reached"
+    RETURN ""
+  END IF
+  l1$ = STR$(n) + "a": l2$ = STR$(n) + "b": l3$ = STR$(n) + "c": l4$ = STR$(n) + "d"
+  l5$ = STR$(n) + "e": l6$ = STR$(n) + "f": l7$ = STR$(n) + "g": l8$ = STR$(n) + "h"
+  l9$ = STR$(n) + "i": la(1) = n: lr.n = n
+  t$ = l1$ + l2$ + l3$ + l4$ + l5$ + l6$ + l7$ + l8$ + l9$ + STR$(la(1) * lr.n / n) + "j/"
+  RETURN t$ + many$(n - 1, fail)
 END FUNCTION
