@@ -75,6 +75,7 @@ struct Frame {
 static std::vector<Frame *> &frames = *new std::vector<Frame *>;
 static size_t frame_top = 0;
 
+// A new entry in the frame whose table t is (var_add, for the running procedure).
 VarEntry *frame_entry_add(VarTable *t, const char *name) {
     static_assert(std::is_standard_layout_v<Frame> && offsetof(Frame, table) == 0, "the table opens the frame");
     Frame *f = reinterpret_cast<Frame *>(t);
@@ -199,7 +200,7 @@ struct CallScope {
     uint64_t caller_ctx = 0;   // the caller's name context
     bool entered = false;
     bool by_value = true;   // no parameter bound by reference or as an array
-    CallScope(Proc *p) : proc(p) {
+    CallScope(Proc *p) : proc(p) {   // proc_facts(p) has run
         if (frame_top == frames.size() || frames[frame_top]->cap < p->nparams) frame_make_room(p->nparams);
         frame = frames[frame_top++];
         // Field by field: a zeroing initialiser of the whole record costs more here.
@@ -225,7 +226,8 @@ struct CallScope {
             // what it meant before the call.
             var_ctx = caller_ctx;
         }
-        // Other names too (or a table that others may have added to): every chain.
+        // A table with other names than the parameters (or an EXTERNAL
+        // procedure's): every entry of the frame.
         if (scope.unsettled || proc->is_external) frame_clear_all(frame, &scope, proc);
         else frame_clear_params(frame, proc->param_chains, scope.nslots, by_value);
         frame_top--;
