@@ -176,6 +176,8 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
         // A parameter is entry k of any activation of its procedure that has
         // bound it: no context to confirm. Every entry holds its own value.
         v = &sc->slots[c->k].value;
+    } else if (c->kind == NC_GLOBAL && c->proc == sc->proc && !sc->unsettled && n->ref_kind == RK_VAR) {
+        v = c->val;   // a main-program entry, where it always was
     } else {
         return eval_leaf_confirm(n, x);
     }
