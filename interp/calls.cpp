@@ -9,8 +9,10 @@
 #include "eval.h"
 #include "exec.h"
 #include "locate.h"
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 CallFrame dbg_fr[CALL_DEPTH_MAX + 2];
@@ -51,48 +53,98 @@ Proc *orv_find_proc_here(const char *upper) {
 
 // ---- activations ---------------------------------------------------------------
 
-// The storage of a call's local table and parameter list is reused: calls
-// nest strictly, so the frames form a stack (frame_top of them in use), and
-// entries come from a free list. Neither is ever given back to the system
-// (both stay reachable from here; the frame list is never destroyed, not even
-// at exit, so the leak checker sees the frames as still in use).
+// The storage of a call's local table and entries is reused: calls nest
+// strictly, so the frames form a stack (frame_top of them in use). A frame
+// keeps room for its parameters' entries side by side, so binding one
+// allocates nothing, and chunks for the other names of its table (LOCAL,
+// SHARED, an EXTERNAL procedure's own). Frames are never given back to the
+// system (they stay reachable from here; the frame list is never destroyed,
+// not even at exit, so the leak checker sees them as still in use).
+enum { CHUNK_ENTRIES = 8 };
+struct EntryChunk {
+    EntryChunk *next;
+    VarEntry e[CHUNK_ENTRIES];
+};
 struct Frame {
-    VarTable table;                 // every chain empty while the frame is free
-    std::vector<VarEntry *> slots;  // the parameters' entries, in order
+    VarTable table;       // first, so that a table's address is its frame's; every chain empty while free
+    VarEntry *params;     // room for cap entries: the parameters, in order
+    int cap;
+    int extra_used;       // entries of the chunks in use, in chunk order
+    EntryChunk *chunks;
 };
 static std::vector<Frame *> &frames = *new std::vector<Frame *>;
 static size_t frame_top = 0;
-static VarEntry *free_entries = nullptr;
-// The free list is bounded: the entries of LOCAL, SHARED and an EXTERNAL
-// procedure's own names come from tadd, not from here, and are released to
-// the list too, so without a bound every such call would leave one more
-// entry behind for good.
-enum { FREE_ENTRIES_MAX = 4096 };
-static int free_count = 0;
 
-static VarEntry *entry_new() {
-    VarEntry *e = free_entries;
-    if (e) {
-        free_entries = e->next;
-        free_count--;
-    } else {
-        e = (VarEntry *)orv_xmalloc(sizeof(VarEntry));
+// A new entry in the frame whose table t is (var_add, for the running procedure).
+VarEntry *frame_entry_add(VarTable *t, const char *name) {
+    static_assert(std::is_standard_layout_v<Frame> && offsetof(Frame, table) == 0, "the table opens the frame");
+    Frame *f = reinterpret_cast<Frame *>(t);
+    // Entry i of the frame is in chunk i / CHUNK_ENTRIES; missing chunks are made.
+    int i = f->extra_used++;
+    EntryChunk **cp = &f->chunks;
+    for (int k = i / CHUNK_ENTRIES;; k--) {
+        if (!*cp) {
+            *cp = (EntryChunk *)orv_xmalloc(sizeof(EntryChunk));
+            (*cp)->next = nullptr;
+        }
+        if (k == 0) break;
+        cp = &(*cp)->next;
     }
+    VarEntry *e = &(*cp)->e[i % CHUNK_ENTRIES];
+    // As tadd makes it.
+    *e = VarEntry{};
+    e->name = name;
+    if (orv_is_str_name(name)) e->value.kind = V_STR;   // the empty string is stored as no text
+    unsigned h = vt_hash(name);
+    e->next = t->chains[h];
+    t->chains[h] = e;
     return e;
 }
 
-// Releases what an entry owns and puts it on the free list (or frees it).
-static void entry_release(VarEntry *e) {
-    if (e->path) ref_free(e->path);
-    if (e->value.kind != V_NUM) vfree(&e->value);
-    if (e->is_array && e->owns_array) arr_free(e->array);
-    if (free_count >= FREE_ENTRIES_MAX) {
-        free(e);
-        return;
+// Makes frame frame_top exist with room for n parameters (the frame is free).
+[[gnu::noinline]] static void frame_make_room(int n) {
+    if (frame_top == frames.size()) frames.push_back(new Frame{});
+    Frame *f = frames[frame_top];
+    if (f->cap < n) {
+        free(f->params);
+        f->params = (VarEntry *)orv_xmalloc(sizeof(VarEntry) * (size_t)n);
+        f->cap = n;
     }
-    e->next = free_entries;
-    free_entries = e;
-    free_count++;
+}
+
+// Releases what an entry owns (the entry itself stays where it is).
+static void entry_clear(VarEntry *e) {
+    if (e->path) ref_free(e->path);
+    vfree(&e->value);
+    if (e->is_array && e->owns_array) arr_free(e->array);
+}
+
+// Empties the frame of an activation whose table may hold other entries
+// than the parameters: all of them came from the frame (var_add). Only the
+// chains of the parameters and those var_add used can hold anything (every
+// chain for an EXTERNAL procedure, to be safe).
+[[gnu::noinline]] static void frame_clear_all(Frame *f, const Scope *s, const Proc *p) {
+    static_assert(VT_CHAINS == 64, "one bit per chain");
+    uint64_t mask = s->added_chains;
+    for (int k = 0; k < s->nslots; k++) mask |= (uint64_t)1 << p->param_chains[k];
+    if (p->is_external) mask = ~(uint64_t)0;
+    for (; mask; mask &= mask - 1) f->table.chains[__builtin_ctzll(mask)] = nullptr;
+    for (int k = 0; k < s->nslots; k++) entry_clear(&f->params[k]);
+    int left = f->extra_used;
+    for (EntryChunk *c = f->chunks; left > 0; c = c->next, left -= CHUNK_ENTRIES)
+        for (int j = 0; j < left && j < CHUNK_ENTRIES; j++) entry_clear(&c->e[j]);
+    f->extra_used = 0;
+}
+
+// Empties a frame's table that holds only the first n parameters (their
+// chains hold nothing else); a number owns nothing, and an entry bound by
+// value has no reference path or array.
+static inline void frame_clear_params(Frame *f, const unsigned char *chain, int n, bool by_value) {
+    VarEntry *e = f->params;
+    for (int k = 0; k < n; k++, e++) {
+        f->table.chains[chain[k]] = nullptr;
+        if (e->value.kind != V_NUM || (!by_value && (e->path || e->is_array))) entry_clear(e);
+    }
 }
 
 // What a call needs to know of a parameter's name, worked out once and kept
@@ -105,81 +157,87 @@ static inline int param_info(Node *par) {
 static inline unsigned param_chain(Node *par) { return (unsigned)param_info(par) & 0xFF; }
 static inline bool param_text(Node *par) { return (param_info(par) & PARAM_TEXT) != 0; }
 
+static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; }
+
+// What a call needs to know of the procedure, worked out at its first call
+// (Proc.call_facts, Proc.nparams).
+[[gnu::noinline]] static int proc_facts_find(Proc *p) {
+    int n = 0, facts = PF_KNOWN | PF_PLAIN;
+    for (Node *q = p->params; q; q = q->next) {
+        n++;
+        if ((q->flag & 1) || q->b || q->c) facts &= ~PF_PLAIN;   // array, record or default
+    }
+    if (p->is_function && is_text_name(p->name)) facts |= PF_TEXT;
+    p->param_chains = (unsigned char *)tree_alloc((size_t)n + 1);
+    n = 0;
+    for (Node *q = p->params; q; q = q->next) p->param_chains[n++] = (unsigned char)param_chain(q);
+    p->nparams = n;
+    p->call_facts = facts;
+    return facts;
+}
+static inline int proc_facts(Proc *p) { return p->call_facts ? p->call_facts : proc_facts_find(p); }
+
 // A new local entry for a parameter, as tadd makes it, recorded as the next slot.
-static VarEntry *slot_add(Scope *ns, Frame *f, Node *par) {
-    VarEntry *e = entry_new();
+static inline VarEntry *slot_add(Scope *ns, Frame *f, Node *par) {
+    VarEntry *e = &f->params[ns->nslots];
     *e = VarEntry{};
     e->name = par->text;
-    e->value = vnum(0);
     if (param_text(par)) e->value.kind = V_STR;   // the empty string is stored as no text
     unsigned h = param_chain(par);
     e->next = f->table.chains[h];
     f->table.chains[h] = e;
-    f->slots.push_back(e);
-    ns->slots = f->slots.data();   // reserved for every parameter: the vector does not move
-    ns->nslots = (int)f->slots.size();
+    ns->nslots++;
     return e;
 }
 
 // The call's scope: released however the call ends. While an error unwinds,
 // the line and file of the error stay for the handler that catches it.
 struct CallScope {
-    Scope scope{};
+    Scope scope;
     Frame *frame;
     Proc *proc;
     Scope *caller = nullptr;
-    uint64_t caller_ctx = 0, caller_epoch = 0;   // the caller's name context and table epoch
+    uint64_t caller_ctx = 0;   // the caller's name context
     bool entered = false;
-    CallScope(Proc *p, int nparams) : proc(p) {
-        if (frame_top == frames.size()) frames.push_back(new Frame{});
+    bool by_value = true;   // no parameter bound by reference or as an array
+    CallScope(Proc *p) : proc(p) {   // proc_facts(p) has run
+        if (frame_top == frames.size() || frames[frame_top]->cap < p->nparams) frame_make_room(p->nparams);
         frame = frames[frame_top++];
-        frame->slots.clear();
-        frame->slots.reserve((size_t)nparams);
+        // Field by field: a zeroing initialiser of the whole record costs more here.
         scope.locals = &frame->table;
+        scope.outer = p->is_external ? nullptr : &globals;
+        scope.proc = p;
+        scope.result_kind = (p->call_facts & PF_TEXT) ? 1 : 0;
+        scope.result = vnum(0);
+        if (scope.result_kind) scope.result.kind = V_STR;
         scope.serial = scope_new_serial();
-        scope.slots = frame->slots.data();
+        scope.slots = frame->params;
+        scope.nslots = 0;
         scope.unsettled = 1;
+        scope.added_chains = 0;
+        scope.plain_proc = nullptr;
     }
     ~CallScope() {
         if (entered) {
             depth--;
             sc = caller;
-            // No table gained an entry: every name means what it meant before the call.
-            if (var_epoch == caller_epoch) var_ctx = caller_ctx;
-            else var_ctx_new();
+            // The call added to no table of the caller's but the main
+            // program's, by names the caller had not found: every name means
+            // what it meant before the call.
+            var_ctx = caller_ctx;
         }
-        VarTable *t = &frame->table;
-        if (scope.unsettled || proc->is_external) {
-            // Other names too (or a table that others may have added to): every chain.
-            for (int i = 0; i < VT_CHAINS; i++) {
-                VarEntry *e = t->chains[i];
-                t->chains[i] = nullptr;
-                while (e) {
-                    VarEntry *next = e->next;
-                    entry_release(e);
-                    e = next;
-                }
-            }
-        } else {
-            // Only the parameters: their chains hold nothing else.
-            Node *par = proc->params;
-            for (VarEntry *e : frame->slots) {
-                t->chains[param_chain(par)] = nullptr;
-                entry_release(e);
-                par = par->next;
-            }
-        }
-        frame->slots.clear();
+        // A table with other names than the parameters (or an EXTERNAL
+        // procedure's): every entry of the frame.
+        if (scope.unsettled || proc->is_external) frame_clear_all(frame, &scope, proc);
+        else frame_clear_params(frame, proc->param_chains, scope.nslots, by_value);
         frame_top--;
-        if (scope.result.kind != V_NUM) vfree(&scope.result);
+        vfree(&scope.result);
     }
     CallScope(const CallScope &) = delete;
     CallScope &operator=(const CallScope &) = delete;
 };
 
 // ---- binding -------------------------------------------------------------------
-
-static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; }
 
 // The kind checks on a bound value.
 static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
@@ -197,7 +255,9 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
         orv_fail("Type mismatch in argument %d for %s (number/string)", argn, p->name);
 }
 
-static void bind_array(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
+// The binders of the rarer kinds stay out of line: their location buffers
+// would otherwise enlarge the frame of every call.
+[[gnu::noinline]] static void bind_array(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     const char *arg_name = nullptr;
     VarEntry *src = nullptr;
     RefPath *path = nullptr;
@@ -218,6 +278,7 @@ static void bind_array(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
         orv_fail("Array type mismatch in argument %d for %s", argn, p->name);
     }
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
+    cs->by_value = false;
     e->is_array = 1;
     e->owns_array = 0;
     if (path) {
@@ -238,58 +299,61 @@ static bool by_reference(Node *arg) {
     }
 }
 
-static void bind_reference(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
+[[gnu::noinline]] static void bind_reference(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     LocBuf lb;
     Value *target = loc_node(arg, &lb, false);
     check_bound(target, par, argn, p);
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
+    cs->by_value = false;
     e->path = ref_from_loc(&lb);
     if (!e->path) e->alias = lb.root_val;
 }
 
-static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
+// The evaluated argument *v becomes the parameter's value (*v is left a number).
+static void bind_taken(CallScope *cs, Node *par, Value *v, int argn, Proc *p) {
+    check_bound(v, par, argn, p);
+    VarEntry *e = slot_add(&cs->scope, cs->frame, par);
+    vfree(&e->value);
+    e->value = *v;
+    *v = vnum(0);
+}
+
+[[gnu::noinline]] static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     TempValue v;
     double x;
     if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) v.v = vnum(x);
-    check_bound(&v.v, par, argn, p);
-    VarEntry *e = slot_add(&cs->scope, cs->frame, par);
-    vfree(&e->value);
-    e->value = v.v;
-    v.v = vnum(0);
-}
-
-// Whether a FUNCTION's name ends in "$", remembered for the procedures
-// called last (a small table indexed by the record's address).
-static bool proc_returns_text(Proc *p) {
-    static struct {
-        Proc *p;
-        bool text;
-    } seen[64];
-    auto &slot = seen[((uintptr_t)p >> 4) % 64];
-    if (slot.p != p) {
-        slot.p = p;
-        slot.text = is_text_name(p->name);
-    }
-    return slot.text;
+    bind_taken(cs, par, &v.v, argn, p);
 }
 
 void orv_call_user(Value *out, Proc *p, Node *args) {
     *out = vnum(0);
-    int nparams = 0;
-    for (Node *q = p->params; q; q = q->next) nparams++;
-    CallScope cs(p, nparams);
+    int facts = proc_facts(p);
+    CallScope cs(p);
     Scope *ns = &cs.scope;
-    ns->outer = p->is_external ? nullptr : &globals;
-    ns->proc = p;
-    ns->result_kind = (p->is_function && proc_returns_text(p)) ? 1 : 0;
-    ns->result = ns->result_kind ? Value{V_STR, 0, nullptr, nullptr} : vnum(0);
     // 1-3. Arguments, bound in the caller's scope.
     Node *par = p->params, *arg = args;
     int argn = 1;
-    for (; par && arg; par = par->next, arg = arg->next, argn++) {
-        if (par->flag & 1) bind_array(&cs, par, arg, argn, p);
-        else if (!p->is_function && by_reference(arg)) bind_reference(&cs, par, arg, argn, p);
-        else bind_value(&cs, par, arg, argn, p);
+    if (p->is_function && (facts & PF_PLAIN)) {
+        // Every parameter a plain value (the common case): a number for a
+        // number has nothing to check and no temporary to move.
+        TempValue v;
+        for (; par && arg; par = par->next, arg = arg->next, argn++) {
+            double x;
+            if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) {
+                if (!param_text(par)) {
+                    slot_add(ns, cs.frame, par)->value.num = x;
+                    continue;
+                }
+                v.v = vnum(x);
+            }
+            bind_taken(&cs, par, &v.v, argn, p);
+        }
+    } else {
+        for (; par && arg; par = par->next, arg = arg->next, argn++) {
+            if (par->flag & 1) bind_array(&cs, par, arg, argn, p);
+            else if (!p->is_function && by_reference(arg)) bind_reference(&cs, par, arg, argn, p);
+            else bind_value(&cs, par, arg, argn, p);
+        }
     }
     if (arg) orv_fail("Wrong number of arguments for %s", p->name);
     for (Node *q = par; q; q = q->next)
@@ -300,29 +364,37 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     const char *caller_file = cur_file;
     cs.caller = sc;
     cs.caller_ctx = var_ctx;
-    cs.caller_epoch = var_epoch;
     depth++;
     cs.entered = true;
     dbg_fr[depth] = CallFrame{p, caller_line, caller_file};
-    // 5. The new scope.
+    // 5. The new scope. With every parameter bound the local table holds
+    // exactly the parameters, so the activation is settled at once.
+    if (!par) {
+        ns->unsettled = 0;
+        if (cs.by_value) ns->plain_proc = p;
+    }
     sc = ns;
     var_ctx_new();
-    // 6. Defaults, in the new scope. A new entry changes what names mean
-    // there, so the name caches start again (var_epoch).
-    for (; par; par = par->next) {
-        TempValue v;
-        eval(&v.v, par->c);
-        if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != param_text(par))
-            orv_fail("Default value of %s in %s has the wrong type (number/string)", par->text, p->name);
-        var_epoch++;
+    if (par) {
+        // 6. Defaults, in the new scope. A new entry changes what names mean
+        // there, so its name caches start again (a new serial and context).
+        for (; par; par = par->next) {
+            TempValue v;
+            eval(&v.v, par->c);
+            if (v.v.kind == V_REC || v.v.kind == V_ARR || (v.v.kind == V_STR) != param_text(par))
+                orv_fail("Default value of %s in %s has the wrong type (number/string)", par->text, p->name);
+            var_epoch++;
+            ns->serial = scope_new_serial();
+            var_ctx_new();
+            VarEntry *e = slot_add(ns, cs.frame, par);
+            vfree(&e->value);
+            e->value = v.v;
+            v.v = vnum(0);
+        }
+        ns->unsettled = 0;   // the local table holds exactly the parameters
+        if (cs.by_value) ns->plain_proc = p;
         var_ctx_new();
-        VarEntry *e = slot_add(ns, cs.frame, par);
-        vfree(&e->value);
-        e->value = v.v;
-        v.v = vnum(0);
     }
-    ns->unsettled = 0;   // the local table holds exactly the parameters
-    var_ctx_new();
     // 7. The body.
     if (p->is_def) {
         TempValue r;

@@ -107,6 +107,9 @@ VarEntry *var_node_find(Node *n);
 void var_external_check(const char *name);
 // Adds an entry to a live table (tadd) and invalidates the name caches.
 VarEntry *var_add(VarTable *t, const char *name);
+// tadd for the local table of a running procedure (calls.cpp): the entry
+// comes from the call's frame and goes with it.
+VarEntry *frame_entry_add(VarTable *t, const char *name);
 // The cache of a name node (vars.cpp says when each kind is valid); Node.slot
 // SLOT_VAR_CACHE marks a node whose ref points to one.
 enum { SLOT_VAR_CACHE = 0x56415243 };
@@ -114,8 +117,7 @@ enum { NC_SERIAL = 0, NC_PARAM = 1, NC_GLOBAL = 2 };
 struct NameCache {
     VarEntry *e;
     const char *name;    // a node copied with its cache and given another name must not use it
-    uint64_t serial;
-    uint64_t epoch;
+    uint64_t serial;     // NC_SERIAL: the activation's serial
     Proc *proc;          // NC_PARAM, NC_GLOBAL: the procedure (nullptr for the main program)
     int kind;
     int k;               // NC_PARAM: the parameter's position
@@ -125,12 +127,11 @@ struct NameCache {
     uint64_t ctx;
     Value *val;
 };
-extern uint64_t var_epoch;
 // The name-resolution context: a new value whenever the current scope
 // changes, a table gains an entry or a scope's unsettled flag changes. Every
 // value is issued once (var_ctx_issued), so a cache stamped with the current
-// value was confirmed in exactly this context. A call that returns with no
-// table changed gives its caller's value back (calls.cpp).
+// value was confirmed in exactly this context. A call that returns gives its
+// caller's value back (calls.cpp): the call changed no name of the caller's.
 extern uint64_t var_ctx;
 extern uint64_t var_ctx_issued;
 inline void var_ctx_new() { var_ctx = ++var_ctx_issued; }
@@ -145,9 +146,9 @@ inline VarEntry *var_node_cached(Node *n) {
     const Scope *s = sc;
     VarEntry *e;
     switch (c->kind) {
-    case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? s->slots[c->k] : nullptr; break;
-    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled && c->epoch == var_epoch ? c->e : nullptr; break;
-    default: e = c->serial == s->serial && c->epoch == var_epoch ? c->e : nullptr; break;
+    case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? &s->slots[c->k] : nullptr; break;
+    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled ? c->e : nullptr; break;
+    default: e = c->serial == s->serial ? c->e : nullptr; break;
     }
     if (e) {
         c->e = e;
@@ -159,23 +160,28 @@ inline VarEntry *var_node_cached(Node *n) {
 
 // A literal, or a numeric variable whose entry the node's cache holds: its
 // number in *x without a call (true); false when n needs evaluating. Never raises.
-inline bool eval_leaf_num(Node *n, double *x) {
+bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out of line (vars.cpp)
+[[gnu::always_inline]] inline bool eval_leaf_num(Node *n, double *x) {
     if (n->kind == N_NUM) {
         *x = n->num;
         return true;
     }
-    if (n->slot == SLOT_VAR_CACHE && n->kind == N_NAME) {   // the cache confirmed in this context
-        const NameCache *c = (const NameCache *)n->ref;
-        if (c->ctx == var_ctx && c->name == n->text && c->val && c->val->kind == V_NUM) {
-            *x = c->val->num;
-            return true;
-        }
+    if (n->slot != SLOT_VAR_CACHE || n->kind != N_NAME) return false;   // no cache: a lookup is needed
+    const NameCache *c = (const NameCache *)n->ref;
+    if (c->name != n->text) return false;   // a copied node's cache is not its own
+    const Value *v;
+    if (c->ctx == var_ctx) {   // the cache confirmed in this context
+        v = c->val;
+    } else if (c->kind == NC_PARAM && c->proc == sc->plain_proc && n->ref_kind == RK_VAR) {
+        // A parameter is entry k of any activation of its procedure that has
+        // bound it: no context to confirm. Every entry holds its own value.
+        v = &sc->slots[c->k].value;
+    } else if (c->kind == NC_GLOBAL && c->proc == sc->proc && !sc->unsettled && n->ref_kind == RK_VAR) {
+        v = c->val;   // a main-program entry, where it always was
+    } else {
+        return eval_leaf_confirm(n, x);
     }
-    if (n->kind != N_NAME || n->ref_kind != RK_VAR) return false;
-    VarEntry *e = var_node_cached(n);
-    if (!e || e->is_array || e->path) return false;
-    const Value *v = e->alias ? e->alias : &e->value;
-    if (v->kind != V_NUM) return false;
+    if (!v || v->kind != V_NUM) return false;
     *x = v->num;
     return true;
 }
@@ -190,8 +196,9 @@ inline Value *var_value(VarEntry *e) {
 // The array of an array entry (through its reference path when it borrows a
 // record's array field).
 ArrayBlock *var_array(VarEntry *e);
-// Bumped whenever an entry is added to or removed from a live table; the
-// name caches in nodes are valid only for the epoch they were made in.
+// Bumped whenever an entry is added to a live table (the name caches need
+// no more than var_ctx and Scope.serial; vars.cpp says why).
 extern uint64_t var_epoch;
 // A unique serial for a new procedure activation (Scope.serial).
-uint64_t scope_new_serial();
+extern uint64_t scope_serial_next;
+inline uint64_t scope_new_serial() { return scope_serial_next++; }

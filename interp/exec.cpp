@@ -340,7 +340,14 @@ static int exec_return(Node *s) {
     if (s->a) {
         if (!in_function) orv_fail("RETURN with a value is only for FUNCTION (in SUB use just RETURN)");
         TempValue v;
-        eval(&v.v, s->a);
+        double x;
+        if (eval_leaf_num(s->a, &x) || eval_num_or(s->a, &x, &v.v)) {
+            // A number, the common case: no temporary to hand over.
+            if (sc->result_kind == 1) orv_fail("Function %s returns the wrong type (number/string)", sc->proc->name);
+            vfree(&sc->result);
+            sc->result = vnum(x);
+            return DONE_EXIT_FUNCTION;
+        }
         bool want_text = sc->result_kind == 1;
         if (v.v.kind == V_REC || v.v.kind == V_ARR || want_text != (v.v.kind == V_STR))
             orv_fail("Function %s returns the wrong type (number/string)", sc->proc->name);

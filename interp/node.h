@@ -66,7 +66,14 @@ struct Proc {
     Node *params;        // chain of N_PARAM
     Node *body;          // block, or the DEF's expression
     Proc *next;
+    // Worked out at the first call (calls.cpp); 0 until then.
+    int call_facts;      // PF_* flags
+    int nparams;         // parameters in params
+    unsigned char *param_chains;   // the table chain of each parameter's name, in order
 };
+// Proc.call_facts: known; every parameter a plain number or text (no array,
+// no AS type, no default); a FUNCTION whose result is text.
+enum { PF_KNOWN = 1, PF_PLAIN = 2, PF_TEXT = 4 };
 
 struct TypeField {
     const char *name;

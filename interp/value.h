@@ -71,10 +71,13 @@ struct Scope {
     Value result;
     uint64_t serial;       // unique per activation (0 for main_scope): keys the name caches in nodes
     // Name resolution of a procedure activation (calls.cpp binds, vars.cpp reads):
-    VarEntry **slots;      // the entries of the parameters bound so far, in parameter order
+    VarEntry *slots;       // the entries of the parameters bound so far, side by side in parameter order
     int nslots;
     int unsettled;         // 1 while the parameters are bound, and once the local table holds any
                            // other name (LOCAL, SHARED, a local of an EXTERNAL procedure); 0 for main_scope
+    uint64_t added_chains; // bit i: chain i of the local table holds such another name (var_add)
+    Proc *plain_proc;      // proc once every parameter is bound and each entry holds its own value
+                           // (none by reference, no array); nullptr otherwise and for main_scope
 };
 
 // Process-wide runtime state.

@@ -3,8 +3,8 @@
 // internal procedure); a name found in neither is created, in the outer table
 // when there is one. An EXTERNAL procedure (no outer table) reading a name of
 // the main program gets an error that tells how to share it.
-// Name nodes keep the entry they found in a small cache keyed by the scope's
-// serial and the table epoch, so a loop does not hash its names again.
+// Name nodes keep the entry they found in a small cache (its rules are below),
+// so a loop does not hash its names again.
 #include "errors.h"
 #include "eval.h"
 #include "locate.h"
@@ -13,16 +13,22 @@
 uint64_t var_epoch = 1;
 uint64_t var_ctx = 1;
 uint64_t var_ctx_issued = 1;
-static uint64_t serial_next = 1;   // main_scope keeps serial 0
-
-uint64_t scope_new_serial() { return serial_next++; }
+uint64_t scope_serial_next = 1;   // main_scope keeps serial 0
 
 VarEntry *var_add(VarTable *t, const char *name) {
     var_epoch++;
     var_ctx_new();
-    // Any table but the main program's is the current scope's own: it now
-    // holds a name beside the parameters.
-    if (t != &globals) sc->unsettled = 1;
+    // Any table but the main program's is the current activation's own (the
+    // callers pass sc->locals, sc->outer or &globals): it now holds a name
+    // beside the parameters, which may hide a name of the main program that
+    // this activation's caches found (a new serial drops them). Its entries
+    // come from the call's frame.
+    if (t != &globals) {
+        sc->unsettled = 1;
+        sc->serial = scope_new_serial();
+        sc->added_chains |= (uint64_t)1 << vt_hash(name);
+        return frame_entry_add(t, name);
+    }
     return tadd(t, name);
 }
 
@@ -57,17 +63,23 @@ VarEntry *var_for_write(const char *name) {
 // ---- caches in name nodes ----
 
 // Node.slot marks a node whose ref holds this cache (the tree is never freed,
-// so neither is the cache). A cache is one of three kinds, each with the
-// condition under which the lookup would find the same entry again:
+// so neither is the cache). No entry ever leaves a live table (an activation's
+// table goes as a whole when it ends), and tables grow only by names the
+// lookup did not find, so the one thing that changes what a name means is a
+// new entry in the current activation's own table hiding a main-program name
+// (LOCAL, a default parameter). A call adds to no table of its caller's but
+// the main program's. A cache is one of three kinds, each with the condition
+// under which the lookup would find the same entry again:
 // - NC_PARAM: parameter number k of proc. Nothing can hide a parameter (LOCAL,
 //   SHARED, DIM and creation all look the name up first, and parameter names
 //   differ), so any activation of proc that has bound k + 1 parameters finds
 //   its own entry k.
 // - NC_GLOBAL: an entry of the main program's table, found from the main
 //   program or from a settled activation of an internal proc (its local table
-//   holds exactly the parameters, none of them the name). Valid while no table
-//   gained an entry (var_epoch) and the current activation is settled too.
-// - NC_SERIAL: anything else, for the one activation it was found in.
+//   holds exactly the parameters, none of them the name). Valid in the main
+//   program, or in any settled activation of that proc (the same local names).
+// - NC_SERIAL: anything else, for the one activation it was found in, while
+//   that activation's table does not grow (it takes a new serial then).
 // A cache also remembers the context (var_ctx) it was last confirmed in, so
 // that within one context a hit costs one comparison.
 static inline VarEntry *cached(Node *n) { return var_node_cached(n); }
@@ -91,22 +103,31 @@ static void remember(Node *n, VarEntry *e) {
     c->e = e;
     c->name = n->text;
     c->serial = s->serial;
-    c->epoch = var_epoch;
     c->proc = s->proc;
     c->kind = NC_SERIAL;
     c->k = 0;
     c->ctx = var_ctx;
     c->val = entry_location(e);
-    for (int k = 0; k < s->nslots; k++)
-        if (s->slots[k] == e) {
-            c->kind = NC_PARAM;
-            c->k = k;
-            return;
-        }
+    // Compared as addresses: e may be any table's entry.
+    if ((uintptr_t)e >= (uintptr_t)s->slots && (uintptr_t)e < (uintptr_t)(s->slots + s->nslots)) {
+        c->kind = NC_PARAM;
+        c->k = (int)(e - s->slots);
+        return;
+    }
     // The main program's own table, or a settled internal activation whose
     // local table (parameters only, and e is none of them) does not have it.
     if (s->locals == &globals || (s->outer == &globals && !s->unsettled && !tfind(s->locals, n->text)))
         c->kind = NC_GLOBAL;
+}
+
+bool eval_leaf_confirm(Node *n, double *x) {
+    if (n->ref_kind != RK_VAR) return false;
+    VarEntry *e = var_node_cached(n);
+    if (!e || e->is_array || e->path) return false;
+    const Value *v = e->alias ? e->alias : &e->value;
+    if (v->kind != V_NUM) return false;
+    *x = v->num;
+    return true;
 }
 
 VarEntry *var_node_read(Node *n) {
