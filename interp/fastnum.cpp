@@ -306,7 +306,7 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
     }
     if (is_num_var(x)) {
         *mode = M_V;
-        b.binds.push_back(Bind{x, val, nullptr});
+        b.binds.push_back(Bind{x, val, nullptr, 0});
         return true;
     }
     FNode *f = compile_node(b, x, depth + 1);
@@ -330,7 +330,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
     case N_NAME:
         if (!is_num_var(x)) return nullptr;
         f->fn = var_fn;
-        b.binds.push_back(Bind{x, &f->va, nullptr});
+        b.binds.push_back(Bind{x, &f->va, nullptr, 0});
         return f;
     case N_BIN:
         if (!bin_for(x->op, 0, 0)) return nullptr;
@@ -381,7 +381,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             f->fn = elemn_fn;
             f->loc = elemn_loc;
         }
-        b.binds.push_back(Bind{x, nullptr, &f->arr});
+        b.binds.push_back(Bind{x, nullptr, &f->arr, 0});
         break;
     }
     case N_FIELD: {
@@ -407,7 +407,7 @@ FNode *compile_base(Builder &b, Node *x, int depth) {
         if (name_class(x) != RK_VAR || orv_is_str_name(x->text)) return nullptr;
         FNode *f = new_fnode();
         f->loc = var_loc;
-        b.binds.push_back(Bind{x, &f->va, nullptr});
+        b.binds.push_back(Bind{x, &f->va, nullptr, 0});
         b.inner.push_back(x);
         return f;
     }
@@ -468,7 +468,7 @@ void compile_let(Node *s) {
         target = compile_node(b, t, 0);
         if (!target) return;
     } else {
-        b.binds.push_back(Bind{t, &r->dst, nullptr});
+        b.binds.push_back(Bind{t, &r->dst, nullptr, 0});
     }
     // The value keeps its own state: it is compiled as an expression of its
     // own for the runs that exec_let makes.
@@ -480,6 +480,22 @@ void compile_let(Node *s) {
     r->binds = (Bind *)tree_alloc(sizeof(Bind) * (b.binds.size() + 1));
     for (size_t i = 0; i < b.binds.size(); i++) r->binds[i] = b.binds[i];
     s->fast = r;
+}
+
+// After a bind in an activation whose parameters all hold their own values:
+// whether every bind is one of its parameters (a parameter cache of that
+// procedure names entry k of every such activation: vars.cpp).
+void note_params(FastRoot *r) {
+    r->param_proc = nullptr;
+    Proc *p = sc->plain_proc;
+    if (!p) return;
+    for (int i = 0; i < r->nbinds; i++) {
+        Bind &b = r->binds[i];
+        const NameCache *c = (const NameCache *)b.name->ref;
+        if (!b.val || c->kind != NC_PARAM || c->proc != p) return;
+        b.param = c->k;
+    }
+    r->param_proc = p;
 }
 
 // Fills the pointers from the name caches confirmed in this context; false
@@ -498,6 +514,17 @@ bool bind(FastRoot *r) {
         }
     }
     r->ctx = var_ctx;
+    note_params(r);
+    return true;
+}
+
+// Binds a root whose binds are all parameters from the current activation's
+// entries; false when the activation is not one that allows it.
+inline bool bind_params(FastRoot *r) {
+    const Scope *s = sc;
+    if (!r->param_proc || r->param_proc != s->plain_proc) return false;
+    for (int i = 0; i < r->nbinds; i++) *r->binds[i].val = &s->slots[r->binds[i].param].value;
+    r->ctx = var_ctx;
     return true;
 }
 
@@ -515,7 +542,7 @@ bool fast_let_run(Node *s) {
     if (!s->fast) compile_let(s);
     if (!fast_ready(s)) return false;
     FastRoot *r = (FastRoot *)s->fast;
-    if (r->ctx != var_ctx && !bind(r)) return false;
+    if (r->ctx != var_ctx && !bind_params(r) && !bind(r)) return false;
     return fast_let(s);
 }
 
@@ -543,6 +570,6 @@ bool fast_num_run(Node *n, double *x) {
     if (!n->fast) compile(n);
     if (!fast_ready(n)) return false;
     FastRoot *r = (FastRoot *)n->fast;
-    if (r->ctx != var_ctx && !bind(r)) return false;
+    if (r->ctx != var_ctx && !bind_params(r) && !bind(r)) return false;
     return fast_num(n, x);
 }

@@ -36,6 +36,7 @@ struct Bind {
     Node *name;                // N_NAME of a variable or N_CALL of an array
     Value **val;               // a variable's value location, or
     ArrayBlock **arr;          // an array's block
+    int param;                 // with FastRoot.param_proc: the parameter's position
 };
 
 // What Node.fast points to for a compiled expression or assignment.
@@ -47,6 +48,10 @@ struct FastRoot {
     int gave_up;               // times the compiled form left the node to the tree walk
     Value *dst;                // an assignment to a variable: its value, bound with the rest
     const FNode *target;       // an assignment to an element: the element
+    // When every bind is a parameter of this procedure: an activation whose
+    // parameters all hold their own values (Scope.plain_proc) binds them from
+    // its entries without looking at the caches.
+    Proc *param_proc;
 };
 
 // Node.fast: nullptr until the node is first run, then one of these or a FastRoot.

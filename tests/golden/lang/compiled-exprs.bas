@@ -90,6 +90,16 @@ FOR k = 1 TO 2
   PRINT STR$(m MOD 7); STR$(m * 1);
 NEXT k
 PRINT                     ' expect: 0000
+' A SUB whose parameter is by turns a reference to the caller's variable and
+' a value of its own: the compiled assignment writes where each call says.
+x = 10
+FOR k = 1 TO 4
+  IF k MOD 2 = 1 THEN CALL bump(x) ELSE CALL bump(x + 0)
+  PRINT x;
+NEXT k
+PRINT                     ' expect: [ 23 ] 11 [ 25 ] 11 [ 25 ] 12 [ 27 ] 12
+' The same in a recursion whose levels alternate.
+PRINT depth(5, 0)         ' expect:  15
 ' Numeric built-ins inside compiled expressions, with their errors.
 FOR k = -2 TO 2 STEP 0.75
   PRINT ABS(k); INT(k); CEIL(k); IP(k); FP(k); SGN(k); MAX(k, 0.5); MIN(k, 0.5); MOD(k, 0.7); REMAINDER(k, 0.7)
@@ -123,6 +133,17 @@ NEXT k
 ' expect:  2.3228756555323 
 ' expect:  3.5 
 END
+
+SUB bump(n)
+  n = n + 1
+  PRINT "[" ; n * 2 + 1; "]";
+END SUB
+
+FUNCTION depth(n, acc)
+  IF n = 0 THEN RETURN acc
+  IF n MOD 2 = 0 THEN RETURN depth(n - 1, acc + n)
+  RETURN depth(n - 1, acc + n * 1)
+END FUNCTION
 
 SUB show(n)
   IF n = 1 THEN
