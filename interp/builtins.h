@@ -2,6 +2,7 @@
 // for modules, the module entry points and the core built-ins' shared pieces.
 // Everything here may raise (OrvError) unless its comment says otherwise.
 #pragma once
+#include "eval.h"
 #include "node.h"
 #include "value.h"
 #include <cstddef>
@@ -30,6 +31,55 @@ double nres(double x);
 int orv_argcount(Node *args, int idx, const char *name);
 // 1 while ADDITEM's second argument was an array joined into one text, else 0.
 extern int orv_listadd_array;
+
+// ---- Texts read in place (dispatch.cpp) ----
+// A text argument as its bytes, without a copy where the text can be read
+// where it is: a literal, a plain variable's own text, a piece that MID$,
+// LEFT$ or RIGHT$ cut from one, or CHR$'s character. Anything else is
+// evaluated into own, which the view then points into.
+struct TextView {
+    const char *p = "";   // len bytes, not always followed by a terminator
+    size_t len = 0;
+    TempValue own;        // a value evaluated for the view (held however the caller is left)
+    char bytes[8];        // CHR$'s character
+    TextView() = default;
+    TextView(const TextView &) = delete;
+    TextView &operator=(const TextView &) = delete;
+};
+// Evaluates n as eval does, with the same errors in the same order: true
+// with tv set when n gives a text, false with the value (a number or a
+// structure) in tv->own.v. lend: nothing evaluated after n, up to the last
+// use of the view, can run program code or assign (text_calm), so that a
+// variable's text may be read in place. Raises.
+bool text_view(Node *n, TextView *tv, bool lend);
+// True when evaluating n can neither run program code nor assign: literals,
+// plain variables, operators on them and the pure core built-ins of calm
+// arguments. Never raises.
+bool text_calm(const Node *n);
+
+// ---- Appending in place (text_append.cpp) ----
+// The statement s (N_LET) when it is "v$ = v$ + text" or "v$ = v$ & text"
+// for one plain string variable and a calm text: appends to the variable's
+// own block, which grows geometrically, and returns true. Returns false,
+// having changed nothing the statement could observe, for any other
+// statement. Raises the statement's own errors.
+bool text_append_let(Node *s);
+
+// ---- Text pieces (core_text.cpp and value.cpp), on len bytes at s ----
+// strlen, a word at a time (value.cpp). Never raises.
+size_t orv_strlen(const char *s);
+// MID$(s, start, count) with start and count rounded (count is len when not
+// given): the piece is the *bytes bytes at s + *from. Never raises.
+void text_mid(const char *s, size_t len, double start, double count, size_t *from, size_t *bytes);
+// LEFT$(s, k): the byte length of the first k characters. Never raises.
+size_t text_left(const char *s, size_t len, int k);
+// RIGHT$(s, k): the offset of the last k characters (len for k <= 0). Never raises.
+size_t text_right(const char *s, size_t len, int k);
+// INSTR(start, s, find) with start rounded: the character position or 0. Never raises.
+double text_instr(double start, const char *s, size_t len, const char *find, size_t flen);
+// CHR$(c): its UTF-8 bytes in out (at least 4), returns their count; raises
+// the CHR$ error for a code that is not a character.
+int text_chr(double c, char *out);
 
 // ---- Module entry points: all with one shape ----
 // (result preset to number 0, index, evaluated arguments owned by the

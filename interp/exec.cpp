@@ -366,6 +366,7 @@ static void exec_onstop(Node *s) {
 // straight into a numeric location and a text is moved into a string
 // location instead of copied (the same result, one copy less).
 static int exec_let(Node *s) {
+    if (text_append_let(s)) return DONE_OK;   // s$ = s$ + text, in place (text_append.cpp)
     Node *t = s->a;
     TempValue v;
     double x;

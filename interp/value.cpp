@@ -7,6 +7,7 @@
 // Divisions: globals, memory, values and deep copies, integers, UTF-8 and
 // folding, number text, text to number, files, tables, stack guard.
 #include "value.h"
+#include "builtins.h"
 #include "errors.h"
 #include "node.h"
 #include <charconv>
@@ -78,7 +79,7 @@ void *orv_xrealloc(void *block, size_t size) {
 }
 
 char *orv_xstrdup(const char *text) {
-    size_t n = strlen(text) + 1;
+    size_t n = orv_strlen(text) + 1;
     char *p = (char *)orv_xmalloc(n);
     memcpy(p, text, n);
     return p;
@@ -334,9 +335,32 @@ size_t u8_advance(const char *s, size_t len, long long n, long long *passed) {
     return at;
 }
 
+// The Windows C runtime's strlen goes byte by byte, and texts are measured
+// at every copy and every built-in call, so this one reads a word at a time.
+// The words are aligned: a word never crosses into the next page, which is
+// what makes reading up to 7 bytes past the terminator safe (C libraries
+// measure the same way). AddressSanitizer would report those bytes, so its
+// builds use the library's own.
+size_t orv_strlen(const char *s) {
+#if defined(__SANITIZE_ADDRESS__)
+    return strlen(s);
+#else
+    const char *p = s;
+    for (; (uintptr_t)p & 7; p++)
+        if (!*p) return (size_t)(p - s);
+    for (;; p += 8) {
+        uint64_t w;
+        memcpy(&w, p, 8);
+        if ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) break;   // a zero byte in w
+    }
+    while (*p) p++;
+    return (size_t)(p - s);
+#endif
+}
+
 int u8_len(const char *s) {
     if (!s) return 0;
-    return (int)u8_count(s, strlen(s));
+    return (int)u8_count(s, orv_strlen(s));
 }
 
 const char *u8_skip(const char *s, long n) {

@@ -1,0 +1,88 @@
+// interp/text_append.cpp - "s$ = s$ + text" appends to the variable's own
+// block instead of copying s$, joining and replacing it. A loop that builds
+// a text piece by piece then costs time in proportion to what it adds, not
+// to the text's square.
+// Not for: any other assignment (exec.cpp) or the operator itself (eval.cpp).
+//
+// Why the result cannot differ from the general way (read s$, evaluate the
+// text, join, look the target up, store):
+// - Only a calm text (text_calm: no program code runs, nothing is assigned)
+//   is appended in place, so s$ still holds, after the text is evaluated,
+//   what the general way read before; an error while it is evaluated leaves
+//   s$ untouched because nothing is written before it is complete.
+// - The left operand is looked up first, with eval's errors; the target is
+//   then looked up for writing, which finds the same entry (the read found
+//   or created it, and a calm text creates nothing that could hide it) and
+//   can raise nothing; the statement falls back when it is not the same.
+// - The kind errors of + and & are raised as bin_values raises them.
+// - The text may be s$ itself or a piece of it: it is read from the block
+//   after the block has grown, at the same offset.
+#include "builtins.h"
+#include "errors.h"
+#include "eval.h"
+#include "locate.h"
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+// The block size for a text of need bytes (with its terminator) that grows
+// by appending: steps of about 1.5, the same for the same need, so that an
+// append that stays inside its step reallocates to the size the block has.
+static size_t block_for(size_t need) {
+    size_t c = 32;
+    while (c < need) c += c / 2;
+    return c > ORV_BLOCK_MAX ? need : c;   // need itself is checked by orv_xrealloc
+}
+
+// Appends the text of the view (not empty) to the text of v.
+static void append_bytes(Value *v, TextView *tv) {
+    char *old = v->str;
+    size_t n1 = old ? orv_strlen(old) : 0, n2 = tv->len;
+    if (!old && tv->own.v.kind == V_STR && tv->own.v.str == tv->p && tv->p[n2] == 0) {
+        v->str = tv->own.v.str;   // a text of its own: taken over as it is
+        tv->own.v.str = nullptr;
+        return;
+    }
+    if (n2 > ORV_BLOCK_MAX - n1 - 1) orv_out_of_memory();   // the same limit as the join
+    char *s = (char *)orv_xrealloc(old, block_for(n1 + n2 + 1));
+    const char *p = tv->p;
+    uintptr_t at = (uintptr_t)p, base = (uintptr_t)old;
+    if (old && at >= base && at <= base + n1) p = s + (at - base);   // a piece of the text itself
+    memcpy(s + n1, p, n2);
+    s[n1 + n2] = 0;
+    v->str = s;
+}
+
+bool text_append_let(Node *s) {
+    Node *t = s->a, *e = s->b;
+    // 1. Only "name = name + text" or "name = name & text", one plain name.
+    if (e->kind != N_BIN || (e->op != OP_ADD && e->op != OP_CAT)) return false;
+    Node *l = e->a;
+    if (t->kind != N_NAME || t->next || t->ref_kind != RK_VAR || l->kind != N_NAME) return false;
+    if (l->text != t->text && strcmp(l->text, t->text) != 0) return false;
+    if (!text_calm(e->b)) return false;
+    stack_guard();
+    // 2. The left operand, as eval reads it.
+    if (name_class(l) != RK_VAR) return false;
+    VarEntry *le = var_node_cached(l);
+    if (!le) le = var_node_read(l);
+    if (le->is_array) orv_fail("%s is an array - give an index", l->text);
+    Value *v = var_value(le);
+    if (v->kind != V_STR) return false;
+    // 3. The target: the same entry.
+    VarEntry *te = var_node_cached(t);
+    if (!te) te = var_node_write(t);
+    if (te != le || var_value(te) != v) return false;
+    // 4. The text, read in place where it can be, and the operator's errors.
+    TextView r;
+    if (!text_view(e->b, &r, true)) {
+        int k = r.own.v.kind;
+        if (k == V_REC || k == V_ARR)
+            orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
+        if (e->op == OP_ADD) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
+        orv_fail("Operator & joins only strings (convert numbers with STR$)");
+    }
+    // 5. Appended; an empty text changes nothing (an empty s$ stays none).
+    if (r.len) append_bytes(v, &r);
+    return true;
+}
