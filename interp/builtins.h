@@ -2,7 +2,6 @@
 // for modules, the module entry points and the core built-ins' shared pieces.
 // Everything here may raise (OrvError) unless its comment says otherwise.
 #pragma once
-#include "eval.h"
 #include "node.h"
 #include "value.h"
 #include <cstddef>
@@ -32,23 +31,44 @@ int orv_argcount(Node *args, int idx, const char *name);
 // 1 while ADDITEM's second argument was an array joined into one text, else 0.
 extern int orv_listadd_array;
 
+// ---- Text helpers of value.cpp (with the UTF-8 ones) ----
+// strlen, a word at a time. Never raises.
+size_t orv_strlen(const char *s);
+// u8_advance on a terminated text of unknown length: the byte offset after
+// at most n characters, stopping at the terminator (*passed, when given,
+// gets the number of characters passed). Never raises.
+size_t u8_advance_z(const char *s, long long n, long long *passed = nullptr);
+
 // ---- Texts read in place (dispatch.cpp) ----
 // A text argument as its bytes, without a copy where the text can be read
 // where it is: a literal, a plain variable's own text, a piece that MID$,
 // LEFT$ or RIGHT$ cut from one, or CHR$'s character. Anything else is
 // evaluated into own, which the view then points into.
+enum : size_t { TV_UNMEASURED = SIZE_MAX };
 struct TextView {
-    const char *p = "";   // len bytes, not always followed by a terminator
-    size_t len = 0;
-    TempValue own;        // a value evaluated for the view (held however the caller is left)
+    const char *p;        // len bytes, not always followed by a terminator
+    size_t len;           // TV_UNMEASURED: p is a whole terminated text not measured yet
+    Value own;            // a value evaluated for the view, released with the view
     char bytes[8];        // CHR$'s character
-    TextView() = default;
+    // The fields one by one: as one block the compiler clears them with a
+    // slow string instruction, on every call of a text built-in.
+    TextView() : p(""), len(0) {
+        own.kind = V_NUM;
+        own.num = 0;
+        own.str = nullptr;
+        own.ref = nullptr;
+    }
+    ~TextView() { vfree(&own); }
+    size_t length() {   // len, measured when it was not yet
+        if (len == TV_UNMEASURED) len = orv_strlen(p);
+        return len;
+    }
     TextView(const TextView &) = delete;
     TextView &operator=(const TextView &) = delete;
 };
 // Evaluates n as eval does, with the same errors in the same order: true
 // with tv set when n gives a text, false with the value (a number or a
-// structure) in tv->own.v. lend: nothing evaluated after n, up to the last
+// structure) in tv->own. lend: nothing evaluated after n, up to the last
 // use of the view, can run program code or assign (text_calm), so that a
 // variable's text may be read in place. Raises.
 bool text_view(Node *n, TextView *tv, bool lend);
@@ -66,11 +86,11 @@ bool text_calm(const Node *n);
 bool text_append_let(Node *s);
 
 // ---- Text pieces (core_text.cpp and value.cpp), on len bytes at s ----
-// strlen, a word at a time (value.cpp). Never raises.
-size_t orv_strlen(const char *s);
 // MID$(s, start, count) with start and count rounded (count is len when not
 // given): the piece is the *bytes bytes at s + *from. Never raises.
 void text_mid(const char *s, size_t len, double start, double count, size_t *from, size_t *bytes);
+// The same on a terminated text of unknown length (MID$ with a count).
+void text_mid_z(const char *s, double start, double count, size_t *from, size_t *bytes);
 // LEFT$(s, k): the byte length of the first k characters. Never raises.
 size_t text_left(const char *s, size_t len, int k);
 // RIGHT$(s, k): the offset of the last k characters (len for k <= 0). Never raises.

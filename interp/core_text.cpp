@@ -86,6 +86,19 @@ void text_mid(const char *s, size_t len, double start, double count, size_t *fro
     *bytes = prefix_bytes(s + at, len - at, k);
 }
 
+void text_mid_z(const char *s, double start, double count, size_t *from, size_t *bytes) {
+    // text_mid's steps, with "past the end" found at the terminator: no text
+    // holds 1e18 bytes, so a start or count beyond is past the end too.
+    *from = 0;
+    *bytes = 0;
+    if (start < 1) start = 1;
+    if (!(start - 1 < 1e18) || !(count >= 1)) return;
+    size_t at = u8_advance_z(s, (long long)start - 1);
+    if (!s[at]) return;   // start > length
+    *from = at;
+    *bytes = u8_advance_z(s + at, count > 1e18 ? (long long)1e18 : (long long)count);
+}
+
 int text_chr(double c, char *out) {
     if (!is_char_code(c)) orv_fail("CHR$: character code must be an integer 1-1114111 (Unicode)");
     return u8_enc((uint32_t)c, out);

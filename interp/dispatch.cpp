@@ -135,6 +135,10 @@ static bool join_array_arg(Value *out, Node *arg, char sep, const char *name) {
 // it was read. text_calm is that test: literals, plain variables, operators
 // on them, and the core built-ins below that only compute, called with calm
 // arguments.
+// Node.slot of a built-in call (N_CALL naming a built-in) that is known calm.
+// The slot of those nodes is this unit's: nothing else caches in them.
+enum { SLOT_CALM = 0x434C4D31 };
+
 static bool pure_builtin(int idx) {
     switch (idx) {
     case BI_LEN: case BI_ASC: case BI_CHR_S: case BI_INSTR: case BI_MID_S: case BI_LEFT_S:
@@ -148,17 +152,30 @@ static bool pure_builtin(int idx) {
 }
 
 bool text_calm(const Node *n) {
-    switch (n->kind) {
-    case N_NUM: case N_STR: return true;
-    case N_NAME: return n->ref_kind == RK_VAR;
-    case N_NEG: case N_NOT: return text_calm(n->a);
-    case N_BIN: case N_AND: case N_OR: return text_calm(n->a) && text_calm(n->b);
-    case N_CALL:
-        if (n->ref_kind != RK_BUILTIN || !pure_builtin(n->op)) return false;
-        for (const Node *a = n->a; a; a = a->next)
-            if (!text_calm(a)) return false;
-        return true;
-    default: return false;
+    // The last operand of each node is followed in the loop, not by a call:
+    // this runs before every text built-in and every append.
+    for (;;) {
+        switch (n->kind) {
+        case N_NUM: case N_STR: return true;
+        case N_NAME: return n->ref_kind == RK_VAR;
+        case N_NEG: case N_NOT: n = n->a; break;
+        case N_BIN: case N_AND: case N_OR:
+            if (!text_calm(n->a)) return false;
+            n = n->b;
+            break;
+        case N_CALL: {
+            if (n->ref_kind != RK_BUILTIN || !pure_builtin(n->op)) return false;
+            if (n->slot == SLOT_CALM) return true;
+            for (const Node *a = n->a; a; a = a->next)
+                if (!text_calm(a)) return false;
+            // Remembered: a calm call stays calm (names, once decided, keep
+            // their class). Not the opposite: an argument name not decided
+            // yet makes a call look restless only until its first run.
+            if (!n->slot) const_cast<Node *>(n)->slot = SLOT_CALM;
+            return true;
+        }
+        default: return false;
+        }
     }
 }
 
@@ -229,8 +246,8 @@ static void eval_args(ArgVector *av, int idx, int mod, Node *args, const char *n
 
 // Moves the view from into to (both views of the same text).
 static void view_take(TextView *to, TextView *from) {
-    to->own.v = from->own.v;
-    from->own.v = vnum(0);
+    to->own = from->own;
+    from->own = vnum(0);
     if (from->p >= from->bytes && from->p < from->bytes + sizeof from->bytes) {   // CHR$'s character
         memcpy(to->bytes, from->bytes, sizeof to->bytes);
         to->p = to->bytes + (from->p - from->bytes);
@@ -240,17 +257,40 @@ static void view_take(TextView *to, TextView *from) {
     to->len = from->len;
 }
 
+// A value that a numeric argument gave instead of a number, released with
+// the holder (set field by field, as TextView is).
+struct NotNum {
+    Value v;
+    NotNum() {
+        v.kind = V_NUM;
+        v.str = nullptr;
+        v.ref = nullptr;
+    }
+    ~NotNum() { vfree(&v); }
+    NotNum(const NotNum &) = delete;
+    NotNum &operator=(const NotNum &) = delete;
+};
+
 // A numeric argument evaluated as eval_args does: true with the number in *x,
 // or false with the value (not a number) in *hold.
-static bool num_arg(Node *a, double *x, TempValue *hold) {
+static bool num_arg(Node *a, double *x, NotNum *hold) {
     return eval_leaf_num(a, x) || eval_num_or(a, x, &hold->v);
 }
 
-static double rounded(double x) { return std::floor(x + 0.5); }
+// floor(x + 0.5), without the library call for a whole number (the common
+// argument), which rounds to itself (as +0 for -0, as floor gives it).
+static double rounded(double x) {
+    if (x > -4e15 && x < 4e15) {
+        long long i = (long long)x;
+        if ((double)i == x) return (double)i;
+    }
+    return std::floor(x + 0.5);
+}
 
-static int arg_count(const Node *args, int most) {
+// The number of arguments, counted up to most + 1.
+static int arg_count(const Node *a, int most) {
     int n = 0;
-    for (const Node *a = args; a && n <= most; a = a->next) n++;
+    for (; a && n <= most; a = a->next) n++;
     return n;
 }
 
@@ -280,7 +320,7 @@ static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
         if (n != 1) return false;
         AreaScope area(AREA_CORE);
         double c;
-        TempValue hold;
+        NotNum hold;
         bool is_num = num_arg(args, &c, &hold);
         tv->len = (size_t)text_chr(need_num(is_num, c, 0, "CHR$"), tv->bytes);
         tv->bytes[tv->len] = 0;
@@ -294,22 +334,29 @@ static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
         TextView src;
         bool is_text = text_view(args, &src, lend && calm_from(args->next));
         double x1 = 0, x2 = 0;
-        TempValue h1, h2;
+        NotNum h1, h2;
         bool n1 = num_arg(args->next, &x1, &h1);
         bool n2 = n < 3 || num_arg(args->next->next, &x2, &h2);
         // The checks in the order of the built-in (core_text.cpp).
         need_text(is_text, 0, name);
+        // A piece from the front of a whole text needs no length: the walk
+        // stops at the terminator (ASC(MID$(s$, i, 1)) measures no s$).
+        bool whole = src.len == TV_UNMEASURED;
         size_t from = 0, bytes = 0;
         if (idx == BI_MID_S) {
             double start = rounded(need_num(n1, x1, 1, name));
-            double count = n > 2 ? rounded(need_num(n2, x2, 2, name)) : (double)src.len;
-            text_mid(src.p, src.len, start, count, &from, &bytes);
+            if (n > 2 && whole) {
+                text_mid_z(src.p, start, rounded(need_num(n2, x2, 2, name)), &from, &bytes);
+            } else {
+                double count = n > 2 ? rounded(need_num(n2, x2, 2, name)) : (double)src.length();
+                text_mid(src.p, src.length(), start, count, &from, &bytes);
+            }
         } else {
             int k = orv_to_int(need_num(n1, x1, 1, name));
             if (idx == BI_LEFT_S) {
-                bytes = text_left(src.p, src.len, k);
+                bytes = whole ? (k > 0 ? u8_advance_z(src.p, k) : 0) : text_left(src.p, src.len, k);
             } else {
-                from = text_right(src.p, src.len, k);
+                from = text_right(src.p, src.length(), k);
                 bytes = src.len - from;
             }
         }
@@ -327,7 +374,7 @@ bool text_view(Node *n, TextView *tv, bool lend) {
     stack_guard();
     if (n->kind == N_STR) {
         tv->p = n->text ? n->text : "";
-        tv->len = orv_strlen(tv->p);
+        tv->len = TV_UNMEASURED;
         return true;
     }
     if (n->kind == N_NAME && lend && name_class(n) == RK_VAR) {   // as eval reads it
@@ -336,36 +383,37 @@ bool text_view(Node *n, TextView *tv, bool lend) {
         if (e->is_array) orv_fail("%s is an array - give an index", n->text);
         const Value *v = var_value(e);
         if (v->kind != V_STR) {
-            value_copy(&tv->own.v, v);
+            value_copy(&tv->own, v);
             return false;
         }
         tv->p = vtext(v);
-        tv->len = orv_strlen(tv->p);
+        tv->len = TV_UNMEASURED;
         return true;
     }
     if (n->kind == N_CALL && name_class(n) == RK_BUILTIN && view_builtin(n->op, n->a, tv, lend)) return true;
-    eval(&tv->own.v, n);
-    if (tv->own.v.kind != V_STR) return false;
-    tv->p = vtext(&tv->own.v);
-    tv->len = orv_strlen(tv->p);
+    eval(&tv->own, n);
+    if (tv->own.kind != V_STR) return false;
+    tv->p = vtext(&tv->own);
+    tv->len = TV_UNMEASURED;
     return true;
 }
 
 // The view as the result of a call: the temporary it covers is taken over
 // as it is, anything else is copied.
 static void view_result(Value *out, TextView *tv) {
-    Value *own = &tv->own.v;
-    if (own->kind == V_STR && own->str && tv->p == own->str && tv->p[tv->len] == 0) {
+    Value *own = &tv->own;
+    size_t len = tv->length();
+    if (own->kind == V_STR && own->str && tv->p == own->str && tv->p[len] == 0) {
         *out = *own;
         *own = vnum(0);
         return;
     }
     *out = vnum(0);
     out->kind = V_STR;
-    if (!tv->len) return;   // an empty text is none
-    char *t = (char *)orv_xmalloc(tv->len + 1);
-    memcpy(t, tv->p, tv->len);
-    t[tv->len] = 0;
+    if (!len) return;   // an empty text is none
+    char *t = (char *)orv_xmalloc(len + 1);
+    memcpy(t, tv->p, len);
+    t[len] = 0;
     out->str = t;
 }
 
@@ -378,10 +426,10 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         TextView v;
         need_text(text_view(args, &v, true), 0, btab[idx].name);
         if (idx == BI_LEN) {
-            out->num = (double)u8_count(v.p, v.len);
+            out->num = (double)u8_count(v.p, v.length());
             return true;
         }
-        if (!v.len) orv_fail("ASC needs a non-empty string");
+        if (v.len == 0 || !v.p[0]) orv_fail("ASC needs a non-empty string");   // measured, or at the terminator
         uint32_t cp = 0;
         u8_dec(v.p, &cp);   // the view ends after whole characters: the first one is inside it
         out->num = cp;
@@ -391,7 +439,7 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         int n = arg_count(args, 3);
         if (n < 2 || n > 3) return false;
         double start = 1, x = 0;
-        TempValue hold;
+        NotNum hold;
         bool is_num = true;
         Node *a = args;
         if (n == 3) {
@@ -404,7 +452,7 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         if (n == 3) start = rounded(need_num(is_num, x, 0, "INSTR"));
         need_text(s_text, n - 2, "INSTR");
         need_text(f_text, n - 1, "INSTR");
-        out->num = text_instr(start, s.p, s.len, f.p, f.len);
+        out->num = text_instr(start, s.p, s.length(), f.p, f.length());
         return true;
     }
     case BI_CHR_S: case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: {

@@ -37,10 +37,10 @@ static size_t block_for(size_t need) {
 // Appends the text of the view (not empty) to the text of v.
 static void append_bytes(Value *v, TextView *tv) {
     char *old = v->str;
-    size_t n1 = old ? orv_strlen(old) : 0, n2 = tv->len;
-    if (!old && tv->own.v.kind == V_STR && tv->own.v.str == tv->p && tv->p[n2] == 0) {
-        v->str = tv->own.v.str;   // a text of its own: taken over as it is
-        tv->own.v.str = nullptr;
+    size_t n1 = old ? orv_strlen(old) : 0, n2 = tv->length();
+    if (!old && tv->own.kind == V_STR && tv->own.str == tv->p && tv->p[n2] == 0) {
+        v->str = tv->own.str;   // a text of its own: taken over as it is
+        tv->own.str = nullptr;
         return;
     }
     if (n2 > ORV_BLOCK_MAX - n1 - 1) orv_out_of_memory();   // the same limit as the join
@@ -53,13 +53,20 @@ static void append_bytes(Value *v, TextView *tv) {
     v->str = s;
 }
 
+// Names are short: a loop, not a library call.
+static bool same_name(const char *a, const char *b) {
+    for (; *a == *b; a++, b++)
+        if (!*a) return true;
+    return false;
+}
+
 bool text_append_let(Node *s) {
     Node *t = s->a, *e = s->b;
     // 1. Only "name = name + text" or "name = name & text", one plain name.
     if (e->kind != N_BIN || (e->op != OP_ADD && e->op != OP_CAT)) return false;
     Node *l = e->a;
     if (t->kind != N_NAME || t->next || t->ref_kind != RK_VAR || l->kind != N_NAME) return false;
-    if (l->text != t->text && strcmp(l->text, t->text) != 0) return false;
+    if (l->text != t->text && !same_name(l->text, t->text)) return false;
     if (!text_calm(e->b)) return false;
     stack_guard();
     // 2. The left operand, as eval reads it.
@@ -76,13 +83,13 @@ bool text_append_let(Node *s) {
     // 4. The text, read in place where it can be, and the operator's errors.
     TextView r;
     if (!text_view(e->b, &r, true)) {
-        int k = r.own.v.kind;
+        int k = r.own.kind;
         if (k == V_REC || k == V_ARR)
             orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
         if (e->op == OP_ADD) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
         orv_fail("Operator & joins only strings (convert numbers with STR$)");
     }
     // 5. Appended; an empty text changes nothing (an empty s$ stays none).
-    if (r.len) append_bytes(v, &r);
+    if (r.length()) append_bytes(v, &r);
     return true;
 }

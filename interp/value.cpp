@@ -358,6 +358,35 @@ size_t orv_strlen(const char *s) {
 #endif
 }
 
+size_t u8_advance_z(const char *s, long long n, long long *passed) {
+    const unsigned char *p = (const unsigned char *)s;
+    long long k = 0;
+    uint32_t cp;
+    while (k < n) {
+#if !defined(__SANITIZE_ADDRESS__)
+        // Aligned words, as orv_strlen reads them: 8 characters when every
+        // byte is 1-0x7F (no high bit in the word or in the word less one per byte).
+        if (!((uintptr_t)p & 7)) {
+            for (; n - k >= 8; p += 8, k += 8) {
+                uint64_t w;
+                memcpy(&w, p, 8);
+                if ((w | (w - 0x0101010101010101ull)) & 0x8080808080808080ull) break;
+            }
+            if (k >= n) break;
+        }
+#endif
+        if (*p < 0x80) {
+            if (!*p) break;
+            p++;
+        } else {
+            p += u8_dec((const char *)p, &cp);
+        }
+        k++;
+    }
+    if (passed) *passed = k;
+    return (size_t)(p - (const unsigned char *)s);
+}
+
 int u8_len(const char *s) {
     if (!s) return 0;
     return (int)u8_count(s, orv_strlen(s));
