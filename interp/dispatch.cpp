@@ -287,11 +287,12 @@ static double rounded(double x) {
     return std::floor(x + 0.5);
 }
 
-// The number of arguments, counted up to most + 1.
-static int arg_count(const Node *a, int most) {
-    int n = 0;
-    for (; a && n <= most; a = a->next) n++;
-    return n;
+// The number of arguments when it is 1 to 3, else 0 (none, or more than 3).
+static int arg_count(const Node *a) {
+    if (!a) return 0;
+    if (!a->next) return 1;
+    if (!a->next->next) return 2;
+    return a->next->next->next ? 0 : 3;
 }
 
 // True when every argument from a on is calm.
@@ -314,7 +315,7 @@ static double need_num(bool is_num, double x, int i, const char *name) {
 // Returns false, having evaluated nothing, for another index or another
 // number of arguments. The error area is the built-in's, as call_builtin sets it.
 static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
-    int n = arg_count(args, 3);
+    int n = arg_count(args);
     switch (idx) {
     case BI_CHR_S: {
         if (n != 1) return false;
@@ -422,7 +423,7 @@ static void view_result(Value *out, TextView *tv) {
 static bool lean_builtin(Value *out, int idx, Node *args) {
     switch (idx) {
     case BI_LEN: case BI_ASC: {
-        if (arg_count(args, 1) != 1) return false;
+        if (arg_count(args) != 1) return false;
         TextView v;
         need_text(text_view(args, &v, true), 0, btab[idx].name);
         if (idx == BI_LEN) {
@@ -436,8 +437,8 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         return true;
     }
     case BI_INSTR: {
-        int n = arg_count(args, 3);
-        if (n < 2 || n > 3) return false;
+        int n = arg_count(args);
+        if (n < 2) return false;
         double start = 1, x = 0;
         NotNum hold;
         bool is_num = true;

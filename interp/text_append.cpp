@@ -67,15 +67,15 @@ bool text_append_let(Node *s) {
     Node *l = e->a;
     if (t->kind != N_NAME || t->next || t->ref_kind != RK_VAR || l->kind != N_NAME) return false;
     if (l->text != t->text && !same_name(l->text, t->text)) return false;
-    if (!text_calm(e->b)) return false;
     stack_guard();
-    // 2. The left operand, as eval reads it.
+    // 2. The left operand, as eval reads it (looking it up again, as the
+    // general way then does, finds the same entry and raises nothing new).
     if (name_class(l) != RK_VAR) return false;
     VarEntry *le = var_node_cached(l);
     if (!le) le = var_node_read(l);
     if (le->is_array) orv_fail("%s is an array - give an index", l->text);
     Value *v = var_value(le);
-    if (v->kind != V_STR) return false;
+    if (v->kind != V_STR || !text_calm(e->b)) return false;   // numbers, "x = x + 1", first
     // 3. The target: the same entry.
     VarEntry *te = var_node_cached(t);
     if (!te) te = var_node_write(t);
