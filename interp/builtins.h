@@ -2,6 +2,7 @@
 // for modules, the module entry points and the core built-ins' shared pieces.
 // Everything here may raise (OrvError) unless its comment says otherwise.
 #pragma once
+#include "eval.h"
 #include "node.h"
 #include "value.h"
 #include <cstddef>
@@ -83,7 +84,20 @@ bool text_calm(const Node *n);
 // own block, which grows geometrically, and returns true. Returns false,
 // having changed nothing the statement could observe, for any other
 // statement. Raises the statement's own errors.
-bool text_append_let(Node *s);
+bool text_append_in(Node *s);
+// The same, with the shape tested here: every assignment passes through,
+// and most are no append at all.
+inline bool text_append_let(Node *s) {
+    const Node *e = s->b, *t = s->a;
+    if ((e->op != OP_ADD && e->op != OP_CAT) || e->kind != N_BIN) return false;   // the operator first: cheapest for "s = (...) MOD m"
+    // Only a target whose name cache, confirmed in this context, holds a
+    // text ("n = n + 1" stops here). The first run of a statement goes the
+    // general way, which confirms the cache; false is always safe.
+    if (t->slot != SLOT_VAR_CACHE || t->next) return false;
+    const NameCache *c = (const NameCache *)t->ref;
+    if (c->ctx != var_ctx || c->name != t->text || !c->val || c->val->kind != V_STR) return false;
+    return text_append_in(s);
+}
 
 // ---- Text pieces (core_text.cpp and value.cpp), on len bytes at s ----
 // MID$(s, start, count) with start and count rounded (count is len when not

@@ -60,12 +60,12 @@ static bool same_name(const char *a, const char *b) {
     return false;
 }
 
-bool text_append_let(Node *s) {
+bool text_append_in(Node *s) {
     Node *t = s->a, *e = s->b;
-    // 1. Only "name = name + text" or "name = name & text", one plain name.
-    if (e->kind != N_BIN || (e->op != OP_ADD && e->op != OP_CAT)) return false;
+    // 1. Only "name = name + text" or "name = name & text", one plain name
+    // (text_append_let has seen the operator and a text in the target).
     Node *l = e->a;
-    if (t->kind != N_NAME || t->next || t->ref_kind != RK_VAR || l->kind != N_NAME) return false;
+    if (t->kind != N_NAME || t->ref_kind != RK_VAR || l->kind != N_NAME) return false;
     if (l->text != t->text && !same_name(l->text, t->text)) return false;
     stack_guard();
     // 2. The left operand, as eval reads it (looking it up again, as the
