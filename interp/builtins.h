@@ -89,7 +89,8 @@ bool text_append_in(Node *s);
 // and most are no append at all.
 inline bool text_append_let(Node *s) {
     const Node *e = s->b, *t = s->a;
-    if ((e->op != OP_ADD && e->op != OP_CAT) || e->kind != N_BIN) return false;   // the operator first: cheapest for "s = (...) MOD m"
+    // The operator first: one load decides most numeric assignments.
+    if ((e->op != OP_ADD && e->op != OP_CAT) || e->kind != N_BIN) return false;
     // Only a target whose name cache, confirmed in this context, holds a
     // text ("n = n + 1" stops here). The first run of a statement goes the
     // general way, which confirms the cache; false is always safe.

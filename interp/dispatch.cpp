@@ -14,6 +14,7 @@
 #include "locate.h"
 #include "os_name.h"
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -135,6 +136,7 @@ static bool join_array_arg(Value *out, Node *arg, char sep, const char *name) {
 // it was read. text_calm is that test: literals, plain variables, operators
 // on them, and the core built-ins below that only compute, called with calm
 // arguments.
+
 // Node.slot of a built-in call (N_CALL naming a built-in) that is known calm.
 // The slot of those nodes is this unit's: nothing else caches in them.
 enum { SLOT_CALM = 0x434C4D31 };
@@ -248,9 +250,10 @@ static void eval_args(ArgVector *av, int idx, int mod, Node *args, const char *n
 static void view_take(TextView *to, TextView *from) {
     to->own = from->own;
     from->own = vnum(0);
-    if (from->p >= from->bytes && from->p < from->bytes + sizeof from->bytes) {   // CHR$'s character
+    uintptr_t at = (uintptr_t)from->p, bytes = (uintptr_t)from->bytes;
+    if (at >= bytes && at < bytes + sizeof from->bytes) {   // CHR$'s character
         memcpy(to->bytes, from->bytes, sizeof to->bytes);
-        to->p = to->bytes + (from->p - from->bytes);
+        to->p = to->bytes + (at - bytes);
     } else {
         to->p = from->p;
     }
@@ -302,7 +305,7 @@ static bool calm_from(const Node *a) {
     return true;
 }
 
-// The text argument i (from 0) as the view of a built-in that needs a text.
+// The kind errors of argument i (from 0), as orv_args_ and orv_argn raise them.
 static void need_text(bool is_text, int i, const char *name) {
     if (!is_text) orv_fail("%s: argument %d must be a string", name, i + 1);
 }
@@ -430,7 +433,7 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
             out->num = (double)u8_count(v.p, v.length());
             return true;
         }
-        if (v.len == 0 || !v.p[0]) orv_fail("ASC needs a non-empty string");   // measured, or at the terminator
+        if (v.len == 0 || !v.p[0]) orv_fail("ASC needs a non-empty string");   // a measured piece, or a whole text
         uint32_t cp = 0;
         u8_dec(v.p, &cp);   // the view ends after whole characters: the first one is inside it
         out->num = cp;

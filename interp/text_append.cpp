@@ -10,10 +10,11 @@
 //   is appended in place, so s$ still holds, after the text is evaluated,
 //   what the general way read before; an error while it is evaluated leaves
 //   s$ untouched because nothing is written before it is complete.
-// - The left operand is looked up first, with eval's errors; the target is
-//   then looked up for writing, which finds the same entry (the read found
-//   or created it, and a calm text creates nothing that could hide it) and
-//   can raise nothing; the statement falls back when it is not the same.
+// - The left operand is looked up first, with eval's errors. The target is
+//   then looked up for writing, before the text rather than after it: it
+//   finds the entry the read found or created and can raise nothing, and a
+//   calm text changes no table in a way that would make it find another
+//   (the statement falls back when it is not the same entry all the same).
 // - The kind errors of + and & are raised as bin_values raises them.
 // - The text may be s$ itself or a piece of it: it is read from the block
 //   after the block has grown, at the same offset.
@@ -63,7 +64,7 @@ static bool same_name(const char *a, const char *b) {
 bool text_append_in(Node *s) {
     Node *t = s->a, *e = s->b;
     // 1. Only "name = name + text" or "name = name & text", one plain name
-    // (text_append_let has seen the operator and a text in the target).
+    // (text_append_let has seen the operator, and a text in the target).
     Node *l = e->a;
     if (t->kind != N_NAME || t->ref_kind != RK_VAR || l->kind != N_NAME) return false;
     if (l->text != t->text && !same_name(l->text, t->text)) return false;

@@ -335,14 +335,24 @@ size_t u8_advance(const char *s, size_t len, long long n, long long *passed) {
     return at;
 }
 
+// AddressSanitizer builds (g++ says so with a macro, clang with a feature
+// test) scan texts a byte at a time: they report the bytes that the word
+// scans below read past a terminator.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORV_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORV_ASAN 1
+#endif
+#endif
+
 // The Windows C runtime's strlen goes byte by byte, and texts are measured
 // at every copy and every built-in call, so this one reads a word at a time.
 // The words are aligned: a word never crosses into the next page, which is
 // what makes reading up to 7 bytes past the terminator safe (C libraries
-// measure the same way). AddressSanitizer would report those bytes, so its
-// builds use the library's own.
+// measure the same way).
 size_t orv_strlen(const char *s) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ORV_ASAN
     return strlen(s);
 #else
     const char *p = s;
@@ -363,7 +373,7 @@ size_t u8_advance_z(const char *s, long long n, long long *passed) {
     long long k = 0;
     uint32_t cp;
     while (k < n) {
-#if !defined(__SANITIZE_ADDRESS__)
+#ifndef ORV_ASAN
         // Aligned words, as orv_strlen reads them: 8 characters when every
         // byte is 1-0x7F (no high bit in the word or in the word less one per byte).
         if (!((uintptr_t)p & 7)) {
