@@ -60,7 +60,8 @@ static void map_case(Value *res, const char *s, bool upper) {
 // ---- Pieces shared with the in-place calls (dispatch.cpp) ----
 
 static bool is_char_code(double c) {
-    return c == std::floor(c) && c >= 1 && c <= 1114111 && !(c >= 0xD800 && c <= 0xDFFF);
+    // In range first: then the cast is defined, and whole means equal to it.
+    return c >= 1 && c <= 1114111 && c == (double)(int32_t)c && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
 size_t text_left(const char *s, size_t len, int k) { return prefix_bytes(s, len, k); }

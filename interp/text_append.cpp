@@ -49,7 +49,11 @@ static void append_bytes(Value *v, TextView *tv) {
     const char *p = tv->p;
     uintptr_t at = (uintptr_t)p, base = (uintptr_t)old;
     if (old && at >= base && at <= base + n1) p = s + (at - base);   // a piece of the text itself
-    memcpy(s + n1, p, n2);
+    if (n2 <= 8) {   // a character or two: copied here, cheaper than a call into the C runtime
+        for (size_t i = 0; i < n2; i++) s[n1 + i] = p[i];
+    } else {
+        memcpy(s + n1, p, n2);
+    }
     s[n1 + n2] = 0;
     v->str = s;
 }
