@@ -85,19 +85,38 @@ bool text_calm(const Node *n);
 // having changed nothing the statement could observe, for any other
 // statement. Raises the statement's own errors.
 bool text_append_in(Node *s);
-// The same, with the shape tested here: every assignment passes through,
-// and most are no append at all.
+// The block that the last append grew: its owner, the text's length and
+// the block's size, so that the next append to it needs no reallocation.
+// It is known only while blk is set, and every way a value's text can be
+// freed or reallocated clears it first: vfree_content, orv_rec_release and
+// orv_xrealloc (value.cpp), and every assignment that is not an append,
+// before exec_let frees the target's old text (text_append_let). Code that
+// frees a value's text must go through those.
+struct TextGrown {
+    const Value *owner;
+    char *blk;
+    size_t len, cap;
+};
+extern TextGrown text_grown;
+// Forgets the grown block; returns false (the statement goes the general way).
+inline bool text_append_none() {
+    text_grown.blk = nullptr;
+    return false;
+}
+// The same as text_append_in, with the shape tested here: every assignment
+// passes through, and most are no append at all.
 inline bool text_append_let(Node *s) {
     const Node *e = s->b, *t = s->a;
     // The operator first: one load decides most numeric assignments.
-    if ((e->op != OP_ADD && e->op != OP_CAT) || e->kind != N_BIN) return false;
+    if ((e->op != OP_ADD && e->op != OP_CAT) || e->kind != N_BIN) return text_append_none();
     // Only a target whose name cache, confirmed in this context, holds a
-    // text ("n = n + 1" stops here). The first run of a statement goes the
-    // general way, which confirms the cache; false is always safe.
-    if (t->slot != SLOT_VAR_CACHE || t->next) return false;
+    // text. The first run of a statement goes the general way, which
+    // confirms the cache; false is always safe.
+    if (t->slot != SLOT_VAR_CACHE || t->next) return text_append_none();
     const NameCache *c = (const NameCache *)t->ref;
-    if (c->ctx != var_ctx || c->name != t->text || !c->val || c->val->kind != V_STR) return false;
-    return text_append_in(s);
+    if (c->ctx != var_ctx || c->name != t->text || !c->val) return text_append_none();
+    if (c->val->kind != V_STR) return false;   // "n = n + 1": storing a number frees no text
+    return text_append_in(s) || text_append_none();
 }
 
 // ---- Text pieces (core_text.cpp and value.cpp), on len bytes at s ----

@@ -35,6 +35,8 @@ static size_t block_for(size_t need) {
     return c > ORV_BLOCK_MAX ? need : c;   // need itself is checked by orv_xrealloc
 }
 
+TextGrown text_grown = {nullptr, nullptr, 0, 0};
+
 // Appends the text of the view (not empty) to the text of v.
 static void append_bytes(Value *v, TextView *tv) {
     char *old = v->str;
@@ -45,16 +47,28 @@ static void append_bytes(Value *v, TextView *tv) {
         return;
     }
     if (n2 > ORV_BLOCK_MAX - n1 - 1) orv_out_of_memory();   // the same limit as the join
-    char *s = (char *)orv_xrealloc(old, block_for(n1 + n2 + 1));
+    size_t need = n1 + n2 + 1;
+    char *s = old;
     const char *p = tv->p;
-    uintptr_t at = (uintptr_t)p, base = (uintptr_t)old;
-    if (old && at >= base && at <= base + n1) p = s + (at - base);   // a piece of the text itself
+    TextGrown &g = text_grown;
+    // The block this unit grew last, still v's, still as long as it left it,
+    // and with room: no reallocation (the text cannot move, nor p with it).
+    if (!(old && old == g.blk && v == g.owner && n1 == g.len && need <= g.cap)) {
+        size_t cap = block_for(need);
+        s = (char *)orv_xrealloc(old, cap);
+        uintptr_t at = (uintptr_t)p, base = (uintptr_t)old;
+        if (old && at >= base && at <= base + n1) p = s + (at - base);   // a piece of the text itself
+        g.owner = v;
+        g.blk = s;
+        g.cap = cap;
+    }
     if (n2 <= 8) {   // a character or two: copied here, cheaper than a call into the C runtime
         for (size_t i = 0; i < n2; i++) s[n1 + i] = p[i];
     } else {
-        memcpy(s + n1, p, n2);
+        memmove(s + n1, p, n2);   // p may lie in the same block (s$ + s$), before s + n1
     }
     s[n1 + n2] = 0;
+    g.len = n1 + n2;
     v->str = s;
 }
 

@@ -70,6 +70,7 @@ void *orv_xmalloc(size_t size) {
 
 void *orv_xrealloc(void *block, size_t size) {
     if (size > ORV_BLOCK_MAX) orv_out_of_memory();
+    if (block && block == text_grown.blk) text_grown.blk = nullptr;   // it may move
 #ifdef ORV_FUZZ
     if (orv_fuzz_alloc_max && size > orv_fuzz_alloc_max) orv_out_of_memory();
 #endif
@@ -137,6 +138,7 @@ void vset(Value *dst, const Value *src) {
 void vfree_content(Value *v) {
     switch (v->kind) {
     case V_STR:
+        if (v->str && v->str == text_grown.blk) text_grown.blk = nullptr;   // its size is no longer known
         free(v->str);
         v->str = nullptr;
         break;
@@ -181,6 +183,7 @@ void orv_rec_release(Value *v) {
             free(r);
         }
     } else if (v->kind == V_STR) {
+        if (v->str && v->str == text_grown.blk) text_grown.blk = nullptr;
         free(v->str);
     }
     *v = vnum(0);
