@@ -18,6 +18,9 @@
 // - The kind errors of + and & are raised as bin_values raises them.
 // - The text may be s$ itself or a piece of it: it is read from the block
 //   after the block has grown, at the same offset.
+// - The size of a block is known only for the one this unit grew last, and
+//   only until anything could have freed or moved it (text_grown in
+//   builtins.h lists what clears it); otherwise the block is reallocated.
 #include "builtins.h"
 #include "errors.h"
 #include "eval.h"
@@ -27,8 +30,8 @@
 #include <cstring>
 
 // The block size for a text of need bytes (with its terminator) that grows
-// by appending: steps of about 1.5, the same for the same need, so that an
-// append that stays inside its step reallocates to the size the block has.
+// by appending: steps of about 1.5, so that a text built by n appends is
+// reallocated about log n times, and a grown block is at most a third empty.
 static size_t block_for(size_t need) {
     size_t c = 32;
     while (c < need) c += c / 2;
