@@ -2,6 +2,7 @@
 // for modules, the module entry points and the core built-ins' shared pieces.
 // Everything here may raise (OrvError) unless its comment says otherwise.
 #pragma once
+#include "eval.h"
 #include "node.h"
 #include "value.h"
 #include <cstddef>
@@ -30,6 +31,109 @@ double nres(double x);
 int orv_argcount(Node *args, int idx, const char *name);
 // 1 while ADDITEM's second argument was an array joined into one text, else 0.
 extern int orv_listadd_array;
+
+// ---- Text helpers of value.cpp (with the UTF-8 ones) ----
+// strlen, a word at a time. Never raises.
+size_t orv_strlen(const char *s);
+// u8_advance on a terminated text of unknown length: the byte offset after
+// at most n characters, stopping at the terminator (*passed, when given,
+// gets the number of characters passed). Never raises.
+size_t u8_advance_z(const char *s, long long n, long long *passed = nullptr);
+
+// ---- Texts read in place (dispatch.cpp) ----
+// A text argument as its bytes, without a copy where the text can be read
+// where it is: a literal, a plain variable's own text, a piece that MID$,
+// LEFT$ or RIGHT$ cut from one, or CHR$'s character. Anything else is
+// evaluated into own, which the view then points into.
+enum : size_t { TV_UNMEASURED = SIZE_MAX };
+struct TextView {
+    const char *p;        // len bytes, not always followed by a terminator
+    size_t len;           // TV_UNMEASURED: p is a whole terminated text not measured yet
+    Value own;            // a value evaluated for the view, released with the view
+    char bytes[8];        // CHR$'s character
+    // The fields one by one: as one block the compiler clears them with a
+    // slow string instruction, on every call of a text built-in.
+    TextView() : p(""), len(0) {
+        own.kind = V_NUM;
+        own.num = 0;
+        own.str = nullptr;
+        own.ref = nullptr;
+    }
+    ~TextView() { vfree(&own); }
+    size_t length() {   // len, measured when it was not yet
+        if (len == TV_UNMEASURED) len = orv_strlen(p);
+        return len;
+    }
+    TextView(const TextView &) = delete;
+    TextView &operator=(const TextView &) = delete;
+};
+// Evaluates n as eval does, with the same errors in the same order: true
+// with tv set when n gives a text, false with the value (a number or a
+// structure) in tv->own. lend: nothing evaluated after n, up to the last
+// use of the view, can run program code or assign (text_calm), so that a
+// variable's text may be read in place. Raises.
+bool text_view(Node *n, TextView *tv, bool lend);
+// True when evaluating n can neither run program code nor assign: literals,
+// plain variables, operators on them and the pure core built-ins of calm
+// arguments. Never raises.
+bool text_calm(const Node *n);
+
+// ---- Appending in place (text_append.cpp) ----
+// The statement s (N_LET) when it is "v$ = v$ + text" or "v$ = v$ & text"
+// for one plain string variable and a calm text: appends to the variable's
+// own block, which grows geometrically, and returns true. Returns false,
+// having changed nothing the statement could observe, for any other
+// statement. Raises the statement's own errors.
+bool text_append_in(Node *s);
+// The block that the last append grew: its owner, the text's length and
+// the block's size, so that the next append to it needs no reallocation.
+// It is known only while blk is set, and every way a value's text can be
+// freed or reallocated clears it first: vfree_content, orv_rec_release and
+// orv_xrealloc (value.cpp), and every assignment that is not an append,
+// before exec_let frees the target's old text (text_append_let). Code that
+// frees a value's text must go through those.
+struct TextGrown {
+    const Value *owner;
+    char *blk;
+    size_t len, cap;
+};
+extern TextGrown text_grown;
+// Forgets the grown block; returns false (the statement goes the general way).
+inline bool text_append_none() {
+    text_grown.blk = nullptr;
+    return false;
+}
+// The same as text_append_in, with the shape tested here: every assignment
+// passes through, and most are no append at all.
+inline bool text_append_let(Node *s) {
+    const Node *e = s->b, *t = s->a;
+    // The operator first: one load decides most numeric assignments.
+    if ((e->op != OP_ADD && e->op != OP_CAT) || e->kind != N_BIN) return text_append_none();
+    // Only a target whose name cache, confirmed in this context, holds a
+    // text. The first run of a statement goes the general way, which
+    // confirms the cache; false is always safe.
+    if (t->slot != SLOT_VAR_CACHE || t->next) return text_append_none();
+    const NameCache *c = (const NameCache *)t->ref;
+    if (c->ctx != var_ctx || c->name != t->text || !c->val) return text_append_none();
+    if (c->val->kind != V_STR) return false;   // "n = n + 1": storing a number frees no text
+    return text_append_in(s) || text_append_none();
+}
+
+// ---- Text pieces (core_text.cpp and value.cpp), on len bytes at s ----
+// MID$(s, start, count) with start and count rounded (count is len when not
+// given): the piece is the *bytes bytes at s + *from. Never raises.
+void text_mid(const char *s, size_t len, double start, double count, size_t *from, size_t *bytes);
+// The same on a terminated text of unknown length (MID$ with a count).
+void text_mid_z(const char *s, double start, double count, size_t *from, size_t *bytes);
+// LEFT$(s, k): the byte length of the first k characters. Never raises.
+size_t text_left(const char *s, size_t len, int k);
+// RIGHT$(s, k): the offset of the last k characters (len for k <= 0). Never raises.
+size_t text_right(const char *s, size_t len, int k);
+// INSTR(start, s, find) with start rounded: the character position or 0. Never raises.
+double text_instr(double start, const char *s, size_t len, const char *find, size_t flen);
+// CHR$(c): its UTF-8 bytes in out (at least 4), returns their count; raises
+// the CHR$ error for a code that is not a character.
+int text_chr(double c, char *out);
 
 // ---- Module entry points: all with one shape ----
 // (result preset to number 0, index, evaluated arguments owned by the

@@ -23,6 +23,10 @@ static double rounded(double x) { return std::floor(x + 0.5); }
 
 // The result is the len bytes at s.
 static void set_bytes(Value *res, const char *s, size_t len) {
+    if (!len) {   // an empty text is none
+        vstr(res, nullptr);
+        return;
+    }
     char *t = (char *)orv_xmalloc(len + 1);
     memcpy(t, s, len);
     t[len] = 0;
@@ -53,6 +57,54 @@ static void map_case(Value *res, const char *s, bool upper) {
     vstr(res, out.c_str());
 }
 
+// ---- Pieces shared with the in-place calls (dispatch.cpp) ----
+
+static bool is_char_code(double c) {
+    // In range first: then the cast is defined, and whole means equal to it.
+    return c >= 1 && c <= 1114111 && c == (double)(int32_t)c && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
+size_t text_left(const char *s, size_t len, int k) { return prefix_bytes(s, len, k); }
+
+size_t text_right(const char *s, size_t len, int k) {
+    if (k <= 0) return len;
+    long long chars = u8_count(s, len);
+    return k >= chars ? 0 : prefix_bytes(s, len, chars - k);
+}
+
+void text_mid(const char *s, size_t len, double start, double count, size_t *from, size_t *bytes) {
+    // Only the characters up to the end of the piece are walked: start past
+    // the end is found by running out of text on the way to it.
+    *from = 0;
+    *bytes = 0;
+    if (start < 1) start = 1;
+    // Past the bytes is past the characters too (and keeps the casts below in range).
+    if (!(start - 1 < (double)len) || !(count >= 1)) return;
+    size_t at = prefix_bytes(s, len, (long long)start - 1);
+    if (at == len) return;   // start > length
+    long long k = count > (double)len ? (long long)len : (long long)count;
+    *from = at;
+    *bytes = prefix_bytes(s + at, len - at, k);
+}
+
+void text_mid_z(const char *s, double start, double count, size_t *from, size_t *bytes) {
+    // text_mid's steps, with "past the end" found at the terminator: no text
+    // holds 1e18 bytes, so a start or count beyond is past the end too.
+    *from = 0;
+    *bytes = 0;
+    if (start < 1) start = 1;
+    if (!(start - 1 < 1e18) || !(count >= 1)) return;
+    size_t at = u8_advance_z(s, (long long)start - 1);
+    if (!s[at]) return;   // start > length
+    *from = at;
+    *bytes = u8_advance_z(s + at, count > 1e18 ? (long long)1e18 : (long long)count);
+}
+
+int text_chr(double c, char *out) {
+    if (!is_char_code(c)) orv_fail("CHR$: character code must be an integer 1-1114111 (Unicode)");
+    return u8_enc((uint32_t)c, out);
+}
+
 // ---- The built-ins ----
 
 static const double COUNT_MAX = 10000000;
@@ -77,8 +129,23 @@ static void repeat_text(Value *res, const char *unit, size_t unit_len, long long
     vstr_take(res, out);
 }
 
-static bool is_char_code(double c) {
-    return c == std::floor(c) && c >= 1 && c <= 1114111 && !(c >= 0xD800 && c <= 0xDFFF);
+// Start of the first hit of the m bytes at pat in s[from..n), or n when
+// none: memchr to each place where the first byte is, then a comparison
+// (the texts of a program are short; a long pattern uses Finder below).
+static size_t find_bytes(const char *s, size_t n, size_t from, const char *pat, size_t m);
+
+double text_instr(double start, const char *s, size_t len, const char *find, size_t flen) {
+    if (start < 1) start = 1;
+    // 0 when start is past length + 1. A text has at most as many characters
+    // as bytes, so a start past the bytes is out at once; any other needs the
+    // characters walked only up to the start.
+    if (!(start - 1 <= (double)len)) return 0;
+    long long skip = (long long)start - 1, passed = 0;
+    size_t from = u8_advance(s, len, skip, &passed);
+    if (passed < skip) return 0;
+    if (!flen) return start;
+    size_t hit = find_bytes(s, len, from, find, flen);
+    return hit < len ? (double)(passed + u8_count(s + from, hit - from) + 1) : 0;
 }
 
 static void bi_instr(Value *res, Value *args, int n, const char *name) {
@@ -90,27 +157,7 @@ static void bi_instr(Value *res, Value *args, int n, const char *name) {
     }
     const char *s = orv_args_(args, si, name);
     const char *find = orv_args_(args, si + 1, name);
-    if (start < 1) start = 1;
-    // 0 when start is past length + 1. A text has at most as many characters
-    // as bytes, so a start past the bytes is out at once; any other needs the
-    // characters walked only up to the start.
-    size_t len = strlen(s);
-    if (!(start - 1 <= (double)len)) {
-        res->num = 0;
-        return;
-    }
-    long long skip = (long long)start - 1, passed = 0;
-    size_t from = u8_advance(s, len, skip, &passed);
-    if (passed < skip) {
-        res->num = 0;
-        return;
-    }
-    if (!find[0]) {
-        res->num = start;
-        return;
-    }
-    const char *hit = strstr(s + from, find);
-    res->num = hit ? (double)(passed + u8_count(s + from, (size_t)(hit - (s + from))) + 1) : 0;
+    res->num = text_instr(start, s, orv_strlen(s), find, orv_strlen(find));
 }
 
 // Search for every hit of a pattern in one pass (Knuth-Morris-Pratt, with
@@ -147,6 +194,22 @@ struct Finder {
         return n;
     }
 };
+
+enum { FIND_SHORT = 32 };   // patterns up to this length are compared in place
+
+static size_t find_bytes(const char *s, size_t n, size_t from, const char *pat, size_t m) {
+    if (m > n || from > n - m) return n;
+    if (m > FIND_SHORT) return Finder(pat, m).next(s, n, from);
+    size_t last = n - m;   // the last place a hit can start
+    for (size_t i = from; i <= last;) {
+        const void *q = memchr(s + i, pat[0], last - i + 1);
+        if (!q) return n;
+        i = (size_t)((const char *)q - s);
+        if (memcmp(s + i + 1, pat + 1, m - 1) == 0) return i;
+        i++;
+    }
+    return n;
+}
 
 static void bi_replace(Value *res, Value *args, const char *name) {
     const char *s = orv_args_(args, 0, name);
@@ -197,51 +260,31 @@ bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
         return true;
     }
     case BI_CHR_S: {
-        double c = orv_argn(args, 0, name);
-        if (!is_char_code(c)) orv_fail("CHR$: character code must be an integer 1-1114111 (Unicode)");
         char enc[4];
-        set_bytes(res, enc, (size_t)u8_enc((uint32_t)c, enc));
+        int k = text_chr(orv_argn(args, 0, name), enc);
+        set_bytes(res, enc, (size_t)k);
         return true;
     }
     case BI_LEFT_S: {
         const char *s = orv_args_(args, 0, name);
         int k = orv_to_int(orv_argn(args, 1, name));
-        set_bytes(res, s, prefix_bytes(s, strlen(s), k));
+        set_bytes(res, s, text_left(s, orv_strlen(s), k));
         return true;
     }
     case BI_RIGHT_S: {
         const char *s = orv_args_(args, 0, name);
         int k = orv_to_int(orv_argn(args, 1, name));
-        if (k <= 0) {
-            vstr(res, nullptr);
-        } else {
-            size_t len = strlen(s);
-            long long chars = u8_count(s, len);
-            size_t from = k >= chars ? 0 : prefix_bytes(s, len, chars - k);
-            set_bytes(res, s + from, len - from);
-        }
+        size_t len = orv_strlen(s), from = text_right(s, len, k);
+        set_bytes(res, s + from, len - from);
         return true;
     }
     case BI_MID_S: {
-        // Only the characters up to the end of the piece are walked: start
-        // past the end is found by running out of text on the way to it.
         const char *s = orv_args_(args, 0, name);
         double start = rounded(orv_argn(args, 1, name));
-        if (start < 1) start = 1;
-        size_t len = strlen(s);
+        size_t len = orv_strlen(s), from, bytes;
         double count = n > 2 ? rounded(orv_argn(args, 2, name)) : (double)len;   // bytes >= characters: the rest
-        // Past the bytes is past the characters too (and keeps the casts below in range).
-        if (!(start - 1 < (double)len) || !(count >= 1)) {
-            vstr(res, nullptr);
-            return true;
-        }
-        size_t from = prefix_bytes(s, len, (long long)start - 1);
-        if (from == len) {   // start > length
-            vstr(res, nullptr);
-            return true;
-        }
-        long long k = count > (double)len ? (long long)len : (long long)count;
-        set_bytes(res, s + from, prefix_bytes(s + from, len - from, k));
+        text_mid(s, len, start, count, &from, &bytes);
+        set_bytes(res, s + from, bytes);
         return true;
     }
     case BI_INSTR: bi_instr(res, args, n, name); return true;

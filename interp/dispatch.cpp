@@ -14,6 +14,7 @@
 #include "locate.h"
 #include "os_name.h"
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -132,15 +133,51 @@ static bool join_array_arg(Value *out, Node *arg, char sep, const char *name) {
 // ends the program), so a text literal or a plain string variable can be
 // handed over as it is instead of as a copy - provided nothing evaluated after
 // it, up to the call, can run program code or assign: then the text stays as
-// it was read. calm() is that test: literals, plain variables and operators
-// on them.
-static bool calm(const Node *n) {
-    switch (n->kind) {
-    case N_NUM: case N_STR: return true;
-    case N_NAME: return n->ref_kind == RK_VAR;
-    case N_NEG: case N_NOT: return calm(n->a);
-    case N_BIN: case N_AND: case N_OR: return calm(n->a) && calm(n->b);
-    default: return false;
+// it was read. text_calm is that test: literals, plain variables, operators
+// on them, and the core built-ins below that only compute, called with calm
+// arguments.
+
+// Node.slot of a built-in call (N_CALL naming a built-in) that is known calm.
+// The slot of those nodes is this unit's: nothing else caches in them.
+enum { SLOT_CALM = 0x434C4D31 };
+
+static bool pure_builtin(int idx) {
+    switch (idx) {
+    case BI_LEN: case BI_ASC: case BI_CHR_S: case BI_INSTR: case BI_MID_S: case BI_LEFT_S:
+    case BI_RIGHT_S: case BI_LTRIM_S: case BI_RTRIM_S: case BI_TRIM_S: case BI_LCASE_S:
+    case BI_UCASE_S: case BI_STR_S: case BI_VAL: case BI_ISNUM: case BI_STRING_S: case BI_SPACE_S:
+    case BI_ABS: case BI_INT: case BI_SGN: case BI_SQR: case BI_MAX: case BI_MIN: case BI_MOD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool text_calm(const Node *n) {
+    // The last operand of each node is followed in the loop, not by a call:
+    // this runs before every text built-in and every append.
+    for (;;) {
+        switch (n->kind) {
+        case N_NUM: case N_STR: return true;
+        case N_NAME: return n->ref_kind == RK_VAR;
+        case N_NEG: case N_NOT: n = n->a; break;
+        case N_BIN: case N_AND: case N_OR:
+            if (!text_calm(n->a)) return false;
+            n = n->b;
+            break;
+        case N_CALL: {
+            if (n->ref_kind != RK_BUILTIN || !pure_builtin(n->op)) return false;
+            if (n->slot == SLOT_CALM) return true;
+            for (const Node *a = n->a; a; a = a->next)
+                if (!text_calm(a)) return false;
+            // Remembered: a calm call stays calm (names, once decided, keep
+            // their class). Not the opposite: an argument name not decided
+            // yet makes a call look restless only until its first run.
+            if (!n->slot) const_cast<Node *>(n)->slot = SLOT_CALM;
+            return true;
+        }
+        default: return false;
+        }
     }
 }
 
@@ -177,7 +214,7 @@ static void eval_args(ArgVector *av, int idx, int mod, Node *args, const char *n
         int pos = 0;
         lend_from = 0;
         for (Node *a = args; a; a = a->next, pos++)
-            if (pos > 0 && !calm(a)) lend_from = pos;
+            if (pos > 0 && !text_calm(a)) lend_from = pos;
     }
     int pos = 0;
     for (Node *a = args; a; a = a->next, pos++) {
@@ -199,6 +236,238 @@ static void eval_args(ArgVector *av, int idx, int mod, Node *args, const char *n
     }
     if (av->n < btab[idx].lo || av->n > btab[idx].hi)
         orv_fail("Wrong number of arguments for function %s", name);
+}
+
+// ---- Texts read in place ----
+// The text built-ins that programs call in loops (LEN, ASC, CHR$, MID$,
+// LEFT$, RIGHT$, INSTR) take their arguments as views: the same evaluation,
+// order and errors as above, but a text argument is read where it is, and
+// MID$, LEFT$, RIGHT$ and CHR$ inside another such call (ASC(MID$(s$, i, 1)))
+// give their piece as a view too, so no text is copied until a result has to
+// be a value of its own.
+
+// Moves the view from into to (both views of the same text).
+static void view_take(TextView *to, TextView *from) {
+    to->own = from->own;
+    from->own = vnum(0);
+    uintptr_t at = (uintptr_t)from->p, bytes = (uintptr_t)from->bytes;
+    if (at >= bytes && at < bytes + sizeof from->bytes) {   // CHR$'s character
+        memcpy(to->bytes, from->bytes, sizeof to->bytes);
+        to->p = to->bytes + (at - bytes);
+    } else {
+        to->p = from->p;
+    }
+    to->len = from->len;
+}
+
+// A value that a numeric argument gave instead of a number, released with
+// the holder (set field by field, as TextView is).
+struct NotNum {
+    Value v;
+    NotNum() {
+        v.kind = V_NUM;
+        v.str = nullptr;
+        v.ref = nullptr;
+    }
+    ~NotNum() { vfree(&v); }
+    NotNum(const NotNum &) = delete;
+    NotNum &operator=(const NotNum &) = delete;
+};
+
+// A numeric argument evaluated as eval_args does: true with the number in *x,
+// or false with the value (not a number) in *hold.
+static bool num_arg(Node *a, double *x, NotNum *hold) {
+    return eval_leaf_num(a, x) || eval_num_or(a, x, &hold->v);
+}
+
+// floor(x + 0.5), without the library call for a whole number (the common
+// argument), which rounds to itself (as +0 for -0, as floor gives it).
+static double rounded(double x) {
+    if (x > -4e15 && x < 4e15) {
+        long long i = (long long)x;
+        if ((double)i == x) return (double)i;
+    }
+    return std::floor(x + 0.5);
+}
+
+// The number of arguments when it is 1 to 3, else 0 (none, or more than 3).
+static int arg_count(const Node *a) {
+    if (!a) return 0;
+    if (!a->next) return 1;
+    if (!a->next->next) return 2;
+    return a->next->next->next ? 0 : 3;
+}
+
+// True when every argument from a on is calm.
+static bool calm_from(const Node *a) {
+    for (; a; a = a->next)
+        if (!text_calm(a)) return false;
+    return true;
+}
+
+// The kind errors of argument i (from 0), as orv_args_ and orv_argn raise them.
+static void need_text(bool is_text, int i, const char *name) {
+    if (!is_text) orv_fail("%s: argument %d must be a string", name, i + 1);
+}
+static double need_num(bool is_num, double x, int i, const char *name) {
+    if (!is_num) orv_fail("%s: argument %d must be a number", name, i + 1);
+    return x;
+}
+
+// MID$, LEFT$, RIGHT$ or CHR$ of the argument chain args, as a view in tv.
+// Returns false, having evaluated nothing, for another index or another
+// number of arguments. The error area is the built-in's, as call_builtin sets it.
+static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
+    int n = arg_count(args);
+    switch (idx) {
+    case BI_CHR_S: {
+        if (n != 1) return false;
+        AreaScope area(AREA_CORE);
+        double c;
+        NotNum hold;
+        bool is_num = num_arg(args, &c, &hold);
+        tv->len = (size_t)text_chr(need_num(is_num, c, 0, "CHR$"), tv->bytes);
+        tv->bytes[tv->len] = 0;
+        tv->p = tv->bytes;
+        return true;
+    }
+    case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: {
+        if (n < 2 || n > (idx == BI_MID_S ? 3 : 2)) return false;
+        AreaScope area(AREA_CORE);
+        const char *name = btab[idx].name;
+        TextView src;
+        bool is_text = text_view(args, &src, lend && calm_from(args->next));
+        double x1 = 0, x2 = 0;
+        NotNum h1, h2;
+        bool n1 = num_arg(args->next, &x1, &h1);
+        bool n2 = n < 3 || num_arg(args->next->next, &x2, &h2);
+        // The checks in the order of the built-in (core_text.cpp).
+        need_text(is_text, 0, name);
+        // A piece from the front of a whole text needs no length: the walk
+        // stops at the terminator (ASC(MID$(s$, i, 1)) measures no s$).
+        bool whole = src.len == TV_UNMEASURED;
+        size_t from = 0, bytes = 0;
+        if (idx == BI_MID_S) {
+            double start = rounded(need_num(n1, x1, 1, name));
+            if (n > 2 && whole) {
+                text_mid_z(src.p, start, rounded(need_num(n2, x2, 2, name)), &from, &bytes);
+            } else {
+                double count = n > 2 ? rounded(need_num(n2, x2, 2, name)) : (double)src.length();
+                text_mid(src.p, src.length(), start, count, &from, &bytes);
+            }
+        } else {
+            int k = orv_to_int(need_num(n1, x1, 1, name));
+            if (idx == BI_LEFT_S) {
+                bytes = whole ? (k > 0 ? u8_advance_z(src.p, k) : 0) : text_left(src.p, src.len, k);
+            } else {
+                from = text_right(src.p, src.length(), k);
+                bytes = src.len - from;
+            }
+        }
+        view_take(tv, &src);
+        tv->p += from;
+        tv->len = bytes;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool text_view(Node *n, TextView *tv, bool lend) {
+    stack_guard();
+    if (n->kind == N_STR) {
+        tv->p = n->text ? n->text : "";
+        tv->len = TV_UNMEASURED;
+        return true;
+    }
+    if (n->kind == N_NAME && lend && name_class(n) == RK_VAR) {   // as eval reads it
+        VarEntry *e = var_node_cached(n);
+        if (!e) e = var_node_read(n);
+        if (e->is_array) orv_fail("%s is an array - give an index", n->text);
+        const Value *v = var_value(e);
+        if (v->kind != V_STR) {
+            value_copy(&tv->own, v);
+            return false;
+        }
+        tv->p = vtext(v);
+        tv->len = TV_UNMEASURED;
+        return true;
+    }
+    if (n->kind == N_CALL && name_class(n) == RK_BUILTIN && view_builtin(n->op, n->a, tv, lend)) return true;
+    eval(&tv->own, n);
+    if (tv->own.kind != V_STR) return false;
+    tv->p = vtext(&tv->own);
+    tv->len = TV_UNMEASURED;
+    return true;
+}
+
+// The view as the result of a call: the temporary it covers is taken over
+// as it is, anything else is copied.
+static void view_result(Value *out, TextView *tv) {
+    Value *own = &tv->own;
+    size_t len = tv->length();
+    if (own->kind == V_STR && own->str && tv->p == own->str && tv->p[len] == 0) {
+        *out = *own;
+        *own = vnum(0);
+        return;
+    }
+    *out = vnum(0);
+    out->kind = V_STR;
+    if (!len) return;   // an empty text is none
+    char *t = (char *)orv_xmalloc(len + 1);
+    memcpy(t, tv->p, len);
+    t[len] = 0;
+    out->str = t;
+}
+
+// The text built-ins on views; false, having evaluated nothing, for any
+// other call (which then takes the general way below).
+static bool lean_builtin(Value *out, int idx, Node *args) {
+    switch (idx) {
+    case BI_LEN: case BI_ASC: {
+        if (arg_count(args) != 1) return false;
+        TextView v;
+        need_text(text_view(args, &v, true), 0, btab[idx].name);
+        if (idx == BI_LEN) {
+            out->num = (double)u8_count(v.p, v.length());
+            return true;
+        }
+        if (v.len == 0 || !v.p[0]) orv_fail("ASC needs a non-empty string");   // a measured piece, or a whole text
+        uint32_t cp = 0;
+        u8_dec(v.p, &cp);   // the view ends after whole characters: the first one is inside it
+        out->num = cp;
+        return true;
+    }
+    case BI_INSTR: {
+        int n = arg_count(args);
+        if (n < 2) return false;
+        double start = 1, x = 0;
+        NotNum hold;
+        bool is_num = true;
+        Node *a = args;
+        if (n == 3) {
+            is_num = num_arg(a, &x, &hold);
+            a = a->next;
+        }
+        TextView s, f;
+        bool s_text = text_view(a, &s, calm_from(a->next));
+        bool f_text = text_view(a->next, &f, true);
+        if (n == 3) start = rounded(need_num(is_num, x, 0, "INSTR"));
+        need_text(s_text, n - 2, "INSTR");
+        need_text(f_text, n - 1, "INSTR");
+        out->num = text_instr(start, s.p, s.length(), f.p, f.length());
+        return true;
+    }
+    case BI_CHR_S: case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: {
+        TextView v;
+        if (!view_builtin(idx, args, &v, true)) return false;
+        view_result(out, &v);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 // ---- Built-ins that take their argument nodes ----
@@ -355,7 +624,14 @@ void call_builtin_in(Value *out, int idx, Node *args) {
 }
 
 void call_builtin(Value *out, int idx, Node *args) {
-    AreaScope area(idx >= 0 && idx < BI_COUNT ? builtin_area(idx) : AREA_CORE);
+    // The area of each index, worked out once (0: not yet).
+    static unsigned char areas[BI_COUNT];
+    int a = AREA_CORE;
+    if (idx >= 0 && idx < BI_COUNT) {
+        if (!areas[idx]) areas[idx] = (unsigned char)builtin_area(idx);
+        a = areas[idx];
+    }
+    AreaScope area(a);
     // A result written before an error is released here, so a failing built-in leaks nothing.
     struct ResultGuard {
         Value *v;
@@ -364,6 +640,11 @@ void call_builtin(Value *out, int idx, Node *args) {
             if (!done) vfree(v);
         }
     } guard{out};
+    *out = vnum(0);
+    if (a == AREA_CORE && lean_builtin(out, idx, args)) {
+        guard.done = true;
+        return;
+    }
     call_builtin_in(out, idx, args);
     guard.done = true;
 }

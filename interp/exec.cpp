@@ -426,6 +426,7 @@ static const char *data_kind(int kind) { return kind == 1 ? "text" : "a number";
 // location instead of copied (the same result, one copy less).
 static int exec_let(Node *s) {
     if (fast_let(s)) return DONE_OK;
+    if (text_append_let(s)) return DONE_OK;   // s$ = s$ + text, in place (text_append.cpp)
     Node *t = s->a;
     TempValue v;
     double x;

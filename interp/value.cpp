@@ -7,6 +7,7 @@
 // Divisions: globals, memory, values and deep copies, integers, UTF-8 and
 // folding, number text, text to number, files, tables, stack guard.
 #include "value.h"
+#include "builtins.h"
 #include "errors.h"
 #include "node.h"
 #include <charconv>
@@ -69,6 +70,7 @@ void *orv_xmalloc(size_t size) {
 
 void *orv_xrealloc(void *block, size_t size) {
     if (size > ORV_BLOCK_MAX) orv_out_of_memory();
+    if (block && block == text_grown.blk) text_grown.blk = nullptr;   // it may move
 #ifdef ORV_FUZZ
     if (orv_fuzz_alloc_max && size > orv_fuzz_alloc_max) orv_out_of_memory();
 #endif
@@ -78,7 +80,7 @@ void *orv_xrealloc(void *block, size_t size) {
 }
 
 char *orv_xstrdup(const char *text) {
-    size_t n = strlen(text) + 1;
+    size_t n = orv_strlen(text) + 1;
     char *p = (char *)orv_xmalloc(n);
     memcpy(p, text, n);
     return p;
@@ -136,6 +138,7 @@ void vset(Value *dst, const Value *src) {
 void vfree_content(Value *v) {
     switch (v->kind) {
     case V_STR:
+        if (v->str && v->str == text_grown.blk) text_grown.blk = nullptr;   // its size is no longer known
         free(v->str);
         v->str = nullptr;
         break;
@@ -180,6 +183,7 @@ void orv_rec_release(Value *v) {
             free(r);
         }
     } else if (v->kind == V_STR) {
+        if (v->str && v->str == text_grown.blk) text_grown.blk = nullptr;
         free(v->str);
     }
     *v = vnum(0);
@@ -334,9 +338,71 @@ size_t u8_advance(const char *s, size_t len, long long n, long long *passed) {
     return at;
 }
 
+// AddressSanitizer builds (g++ says so with a macro, clang with a feature
+// test) scan texts a byte at a time: they report the bytes that the word
+// scans below read past a terminator.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORV_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORV_ASAN 1
+#endif
+#endif
+
+// The Windows C runtime's strlen goes byte by byte, and texts are measured
+// at every copy and every built-in call, so this one reads a word at a time.
+// The words are aligned: a word never crosses into the next page, which is
+// what makes reading up to 7 bytes past the terminator safe (C libraries
+// measure the same way).
+size_t orv_strlen(const char *s) {
+#ifdef ORV_ASAN
+    return strlen(s);
+#else
+    const char *p = s;
+    for (; (uintptr_t)p & 7; p++)
+        if (!*p) return (size_t)(p - s);
+    for (;; p += 8) {
+        uint64_t w;
+        memcpy(&w, p, 8);
+        if ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) break;   // a zero byte in w
+    }
+    while (*p) p++;
+    return (size_t)(p - s);
+#endif
+}
+
+size_t u8_advance_z(const char *s, long long n, long long *passed) {
+    const unsigned char *p = (const unsigned char *)s;
+    long long k = 0;
+    uint32_t cp;
+    while (k < n) {
+#ifndef ORV_ASAN
+        // Aligned words, as orv_strlen reads them: 8 characters when every
+        // byte is 1-0x7F (no high bit in the word or in the word less one per byte).
+        if (!((uintptr_t)p & 7)) {
+            for (; n - k >= 8; p += 8, k += 8) {
+                uint64_t w;
+                memcpy(&w, p, 8);
+                if ((w | (w - 0x0101010101010101ull)) & 0x8080808080808080ull) break;
+            }
+            if (k >= n) break;
+        }
+#endif
+        if (*p < 0x80) {
+            if (!*p) break;
+            p++;
+        } else {
+            p += u8_dec((const char *)p, &cp);
+        }
+        k++;
+    }
+    if (passed) *passed = k;
+    return (size_t)(p - (const unsigned char *)s);
+}
+
 int u8_len(const char *s) {
     if (!s) return 0;
-    return (int)u8_count(s, strlen(s));
+    return (int)u8_count(s, orv_strlen(s));
 }
 
 const char *u8_skip(const char *s, long n) {

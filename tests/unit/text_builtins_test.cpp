@@ -104,9 +104,15 @@ void check_text(const std::string &t, const std::vector<double> &nums, const std
         EXPECT_EQ(Call(BI_LEFT_S, {sarg(x.p), vnum(k)}).text(), want_left(c, k)) << "LEFT$ " << k;
         EXPECT_EQ(Call(BI_RIGHT_S, {sarg(x.p), vnum(k)}).text(), want_right(c, k)) << "RIGHT$ " << k;
         EXPECT_EQ(Call(BI_MID_S, {sarg(x.p), vnum(k)}).text(), want_mid(c, k, 0, false)) << "MID$ " << k;
-        for (double m : nums)
+        for (double m : nums) {
             EXPECT_EQ(Call(BI_MID_S, {sarg(x.p), vnum(k), vnum(m)}).text(), want_mid(c, k, m, true))
                 << "MID$ " << k << ", " << m;
+            // The walk to the terminator (a variable's text read in place) cuts the same piece.
+            size_t from = 7, bytes = 7, zfrom = 9, zbytes = 9;
+            text_mid(x.p, t.size(), round_half_up(k), round_half_up(m), &from, &bytes);
+            text_mid_z(x.p, round_half_up(k), round_half_up(m), &zfrom, &zbytes);
+            EXPECT_EQ(t.substr(zfrom, zbytes), t.substr(from, bytes)) << "text_mid_z " << k << ", " << m;
+        }
         for (const auto &f : finds) {
             ExactText xf(f);
             EXPECT_EQ(Call(BI_INSTR, {vnum(k), sarg(x.p), sarg(xf.p)}).res.num, want_instr(c, k, f))
@@ -132,12 +138,25 @@ TEST(TextBuiltins, CutsAndSearchesAgreeWithTheDefinition) {
         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",   // nothing but 2-byte characters
         p7 + "\xED\xA0\x80" + p7 + "\xFF",         // a surrogate form and a byte that never leads
     };
-    const std::vector<double> nums = {-3, -0.5, 0, 0.49, 1, 1.5, 2, 7, 8, 9, 12, 17, 18, 19, 30, 1e12, INFINITY};
+    const std::vector<double> nums = {-3, -0.5, 0, 0.49, 1, 1.5, 2, 7, 8, 9, 12, 17, 18, 19, 30, 1e12, 1e300, INFINITY};
     const std::vector<std::string> finds = {"", "a", "h", "ha", "xyz", "\x80", "\xA9", "\xC3\xA9", "\x98\x80", "zz"};
     for (const auto &t : texts) {
         SCOPED_TRACE(testing::Message() << "text of " << t.size() << " bytes");
         check_text(t, nums, finds);
     }
+}
+
+TEST(TextBuiltins, MidToTheTerminatorTakesNothingForNaN) {
+    // A start or count that is not a number: no piece, as text_mid gives.
+    const double odd[] = {NAN, -INFINITY, 2};
+    for (double a : odd)
+        for (double b : odd) {
+            size_t from = 7, bytes = 7, zfrom = 9, zbytes = 9;
+            text_mid("abcdef", 6, a, b, &from, &bytes);
+            text_mid_z("abcdef", a, b, &zfrom, &zbytes);
+            EXPECT_EQ(zfrom, from) << a << ", " << b;
+            EXPECT_EQ(zbytes, bytes) << a << ", " << b;
+        }
 }
 
 TEST(TextBuiltins, RandomTextsAgreeWithTheDefinition) {

@@ -1,8 +1,11 @@
 // tests/unit/utf8_scan_test.cpp - the word-at-a-time scanners (u8_count,
-// u8_advance, and u8_len and u8_skip on top of them) against the plain
+// u8_advance, and u8_len and u8_skip on top of them; orv_strlen and
+// u8_advance_z, which read aligned words of a text of unknown length, at
+// every alignment) against the plain
 // definition: decode with u8_dec one character after another. Every text sits
 // in a block of exactly its own size, so AddressSanitizer reports a scanner
 // that reads past the terminator.
+#include "builtins.h"
 #include "value.h"
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +70,19 @@ void check_all(const std::string &t) {
         ASSERT_EQ(u8_advance(s, len, n, &got_passed), want) << "n " << n << " of " << len << " bytes";
         ASSERT_EQ(got_passed, want_passed);
         ASSERT_EQ(u8_skip(s, (long)n), s + want);
+    }
+    // The terminated scanners from every start within the first word, so
+    // that the aligned words begin at each place of the text.
+    for (size_t from = 0; from <= len && from < 8; from++) {
+        const char *q = s + from;
+        ASSERT_EQ(orv_strlen(q), len - from) << "from " << from;
+        long long qchars = plain_count(q, len - from);
+        for (long long n = -1; n <= qchars + 1; n++) {
+            long long want_passed, got_passed = -7;
+            size_t want = plain_advance(q, n, &want_passed);
+            ASSERT_EQ(u8_advance_z(q, n, &got_passed), want) << "from " << from << " n " << n;
+            ASSERT_EQ(got_passed, want_passed);
+        }
     }
 }
 
