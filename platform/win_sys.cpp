@@ -77,9 +77,18 @@ bool win_has_console() {
     return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE || type == FILE_TYPE_DISK;
 }
 
+// user32 is loaded when one of its functions is first needed, not imported:
+// loading it costs every run a good part of its start-up under wine, and most
+// runs never show a box or wake a thread. nullptr when it cannot be had.
+static void *user32_fn(const char *name) {
+    static HMODULE user32 = LoadLibraryW(L"user32.dll");
+    return user32 ? (void *)GetProcAddress(user32, name) : nullptr;
+}
+
 void win_error_box(const char *text) {
     std::wstring w = to_wide(text);
-    MessageBoxW(nullptr, w.c_str(), L"orvelin", MB_OK | MB_ICONERROR);
+    typedef int(WINAPI * BoxFn)(HWND, LPCWSTR, LPCWSTR, UINT);
+    if (BoxFn box = (BoxFn)user32_fn("MessageBoxW")) box(nullptr, w.c_str(), L"orvelin", MB_OK | MB_ICONERROR);
 }
 
 // ---- clock and sleep -----------------------------------------------------------
@@ -450,5 +459,7 @@ void win_ctrl_hook(bool on) {
 
 void win_wake_interpreter() {
     DWORD t = interp_thread;
-    if (t) PostThreadMessageW(t, WM_NULL, 0, 0);
+    typedef BOOL(WINAPI * PostFn)(DWORD, UINT, WPARAM, LPARAM);
+    if (!t) return;
+    if (PostFn post = (PostFn)user32_fn("PostThreadMessageW")) post(t, WM_NULL, 0, 0);
 }
