@@ -20,6 +20,10 @@ PRINT                                   ' expect:  3  1.5
 x = 2.5 * caught(1) + 0.25
 PRINT x                                 ' expect:  5.25
 PRINT both(1.5, caught(2), 0.75)        ' expect:  5.25
+s$ = "abcdefgh"
+k = 3
+PRINT MID$(s$, k * 1, caught(1)); INSTR(k - 1, s$, MID$("xcx", caught(1), 1))   ' expect: cd 3
+PRINT MAX(k / 2, caught(0) - 0.5); k * 0.5 + caught(0)   ' expect:  1.5  2.5
 i = 0
 DO WHILE i < 2.5
   TRY
