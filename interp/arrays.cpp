@@ -614,8 +614,8 @@ static Value *call_elem(Node *n) {
     return elem_direct(a, n->text, n->a);
 }
 
-Value *elem_node_ptr(Node *call) {
-    // elem_ptr with the node's cache: the same lookup (no creation) and checks.
+// elem_ptr with the node's cache: the same lookup (no creation) and checks.
+[[gnu::noinline]] static Value *elem_node_general(Node *call) {
     VarEntry *e = var_node_cached(call);
     if (!e) e = var_node_find(call);
     if (!e) var_external_check(call->text);
@@ -624,6 +624,11 @@ Value *elem_node_ptr(Node *call) {
     ArrayBlock *a = e->array;
     if (a->count == 0) orv_fail("The list %s is empty - APPEND adds to it", call->text);
     return elem_direct(a, call->text, call->a);
+}
+
+Value *elem_node_ptr(Node *call) {
+    if (Value *v = elem_quick(call)) return v;
+    return elem_node_general(call);
 }
 
 // Whether direct_loc can find a field node: a field without an index, of a
@@ -664,7 +669,7 @@ Value *field_slot(Node *field_node) {
     return f;
 }
 
-Value *field_ptr(Node *field_node) {
+[[gnu::noinline]] static Value *field_general(Node *field_node) {
     Value *v;
     if (field_direct(field_node)) {
         v = direct_loc(field_node);
@@ -677,7 +682,12 @@ Value *field_ptr(Node *field_node) {
     return v;
 }
 
-Value *lvalue_ptr(Node *target) {
+Value *field_ptr(Node *field_node) {
+    if (Value *v = field_quick(field_node)) return v;
+    return field_general(field_node);
+}
+
+[[gnu::noinline]] static Value *lvalue_general(Node *target) {
     if (target->kind == N_NAME) {   // the common case, without a path
         if (name_class(target) != RK_VAR) orv_fail("Cannot assign to procedure name %s", target->text);
         VarEntry *e = var_node_write(target);
@@ -695,6 +705,13 @@ Value *lvalue_ptr(Node *target) {
     if (target->kind == N_FIELD && !(target->flag & 1) && v->kind == V_ARR)
         orv_fail("Field %s is an array - give an index", target->text);
     return v;
+}
+
+Value *lvalue_ptr(Node *target) {
+    Value *v = nullptr;
+    if (target->kind == N_CALL) v = elem_quick(target);
+    else if (target->kind == N_FIELD) v = field_quick(target);
+    return v ? v : lvalue_general(target);
 }
 
 // ---- DIM and REDIM -------------------------------------------------------------

@@ -180,6 +180,65 @@ inline bool eval_leaf_num(Node *n, double *x) {
     return true;
 }
 
+// ---- Quick element and field access (the hot loops' cases) ----
+// The element an N_CALL of an array names, without a call, for the plain case
+// only: the node's cache confirmed, an array the entry owns or borrows
+// directly, one dimension, one index that is a literal, a numeric variable or
+// + - * of two such, a whole number inside the bounds. Such an index has no
+// effects and raises nothing, so in every other case (nullptr) the caller
+// takes elem_node_ptr or lvalue_ptr, which do the same again with every
+// check in its order. The location is good only until the program next
+// changes the array: use it at once. Never raises.
+inline Value *elem_quick(Node *call) {
+    if (call->ref_kind != RK_VAR) return nullptr;
+    VarEntry *e = var_node_cached(call);
+    if (!e || !e->is_array || e->path) return nullptr;
+    const ArrayBlock *a = e->array;
+    Node *x = call->a;
+    if (a->ndims != 1 || !x || x->next) return nullptr;
+    double dv;
+    if (!eval_leaf_num(x, &dv)) {
+        double l, r;
+        if (x->kind != N_BIN || !eval_leaf_num(x->a, &l) || !eval_leaf_num(x->b, &r)) return nullptr;
+        if (x->op == OP_ADD) dv = l + r;
+        else if (x->op == OP_SUB) dv = l - r;
+        else if (x->op == OP_MUL) dv = l * r;
+        else return nullptr;
+    }
+    // Inside the bounds as a double first (NaN fails), so the conversion is
+    // defined; an index that is not whole is rounded by the general path. An
+    // empty list has size 0: nothing is inside, and the general path says so.
+    double lo = a->lower[0];
+    if (!(dv >= lo && dv <= lo + (a->size[0] - 1))) return nullptr;
+    int32_t i = (int32_t)dv;
+    if ((double)i != dv) return nullptr;
+    return &a->items[i - a->lower[0]];
+}
+
+// The field a field node without an index names, of an element elem_quick
+// finds or of a record variable whose cache is confirmed, when the field
+// position cached in the node is for this record's TYPE and the field is not
+// an array; nullptr otherwise (the caller takes field_ptr or lvalue_ptr).
+// The same lifetime as elem_quick. Never raises.
+inline Value *field_quick(Node *f) {
+    if (f->flag & 1 || f->ref_kind <= 0) return nullptr;
+    Node *b = f->a;
+    const Value *base;
+    if (b->kind == N_CALL) {
+        base = elem_quick(b);
+    } else if (b->kind == N_NAME && b->ref_kind == RK_VAR) {
+        VarEntry *e = var_node_cached(b);
+        base = e && !e->is_array && !e->path ? (e->alias ? e->alias : &e->value) : nullptr;
+    } else {
+        return nullptr;
+    }
+    if (!base || base->kind != V_REC || !base->ref) return nullptr;
+    RecordBlock *r = (RecordBlock *)base->ref;
+    if (r->type != f->ref) return nullptr;
+    Value *v = &r->fields[f->ref_kind - 1];
+    return v->kind == V_ARR ? nullptr : v;
+}
+
 // The value an entry stands for (through its alias or reference path).
 // Raises only when a reference path no longer resolves.
 Value *ref_path_value(const RefPath *p);

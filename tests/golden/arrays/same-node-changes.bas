@@ -1,0 +1,100 @@
+' One element or field node run again after the program changed what it
+' names: the array REDIMmed (smaller, more dimensions), emptied by REMOVE,
+' grown by APPEND, hidden by a LOCAL array; indices that are not whole, too
+' large to be a number, or text; one field node on records of two TYPEs, on
+' elements REDIMmed AS another TYPE, and on a field that is an array.
+TYPE Pt
+  x, y
+END TYPE
+TYPE Other
+  y, z, x
+END TYPE
+TYPE Holder
+  x(2)
+END TYPE
+DIM a(3)
+FOR c = 1 TO 7
+  TRY
+    SELECT CASE c
+    CASE 2: REDIM a(1)
+    CASE 3: REDIM a(1, 1)
+    CASE 4: REDIM a(2 TO 4)
+    CASE 5: REDIM a(): APPEND(a, 1): x = REMOVE(a, 0)
+    CASE 6: FOR k = 1 TO 20: APPEND(a, k): NEXT k
+    CASE ELSE
+    END SELECT
+    i = 1
+    a(i) = c * 10
+    a(i + 1) = a(i) + 1
+    PRINT c; a(i); a(i + 1)
+  CATCH
+    PRINT c; ERR$
+  END TRY
+NEXT c
+' expect:  1  10  11
+' expect:  2 Index 2 out of range for array A (0 TO 1)
+' expect:  3 Too few indices for array A
+' expect:  4 Index 1 out of range for array A (2 TO 4)
+' expect:  5 The list A is empty - APPEND adds to it
+' expect:  6  60  61
+' expect:  7  70  71
+DIM b(3)
+h = 1.5
+b(h) = 5: b(h + 1) = 6: b(-0.4) = 7
+PRINT b(2); b(3); b(0)          ' expect:  5  6  7
+big = 1E300
+s$ = "2"
+FOR c = 1 TO 3
+  TRY
+    SELECT CASE c
+    CASE 1: PRINT b(big * big)
+    CASE 2: b(big * 1) = 1
+    CASE 3: PRINT b(s$)
+    END SELECT
+  CATCH
+    PRINT c; ERR$
+  END TRY
+NEXT c
+' expect:  1 Overflow or invalid numeric operation
+' expect:  2 Index 9223372036854775807 out of range for array B (0 TO 3)
+' expect:  3 Expected a number, found a string
+b(1) = 3
+CALL hide(1)
+CALL hide(0)
+PRINT b(1)                      ' expect:  100  103  200
+' One field node, records of two TYPEs with the field at different positions
+' (read back by nodes that only ever saw the second TYPE).
+CALL showx(1)
+CALL showx(0)
+CALL showx(1)
+PRINT                           ' expect:  6  0  0  0  5  6  0
+DIM r(2) AS Pt
+FOR c = 1 TO 4
+  TRY
+    IF c = 2 THEN REDIM r(2) AS Other
+    IF c = 3 THEN REDIM r(2) AS Holder
+    IF c = 4 THEN REDIM r(2) AS Pt
+    r(1).x = c
+    IF c = 2 THEN PRINT c; r(1).y; r(1).z; r(1).x ELSE PRINT c; r(1).x; r(1).y
+  CATCH
+    PRINT c; ERR$
+  END TRY
+NEXT c
+' expect:  1  1  0
+' expect:  2  0  0  2
+' expect:  3 Field X is an array - give an index
+' expect:  4  4  0
+END
+
+SUB hide(local_one)
+  IF local_one THEN LOCAL b(1)
+  b(1) = 100 + b(1)
+  PRINT b(1);
+  b(1) = 200
+END SUB
+
+EXTERNAL SUB showx(k)
+  IF k THEN DIM v AS Pt ELSE DIM v AS Other
+  v.x = k + 5
+  IF k THEN PRINT v.x; v.y; ELSE PRINT v.y; v.z; v.x;
+END SUB
