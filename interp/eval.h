@@ -181,25 +181,45 @@ inline bool eval_leaf_num(Node *n, double *x) {
 }
 
 // ---- Quick element and field access (the hot loops' cases) ----
-// The element an N_CALL of an array names, without a call, for the plain case
-// only: the node's cache confirmed, an array the entry owns or borrows
-// directly, one dimension, one index that is a literal, a numeric variable or
-// + - * of two such, a whole number inside the bounds. Such an index has no
-// effects and raises nothing, so in every other case (nullptr) the caller
-// takes elem_node_ptr or lvalue_ptr, which do the same again with every
-// check in its order. The location is good only until the program next
-// changes the array: use it at once. Never raises.
-inline Value *elem_quick(Node *call) {
-    if (call->ref_kind != RK_VAR) return nullptr;
-    VarEntry *e = var_node_cached(call);
-    if (!e || !e->is_array || e->path) return nullptr;
+// Small enough to inline anywhere: they take only caches already confirmed
+// in this context (the general paths confirm them, so from the second run of
+// a node in a context these apply), and they call nothing.
+
+// A literal, or a numeric variable whose cache is confirmed in this context
+// (eval_leaf_num without the confirming). Never raises.
+inline bool quick_leaf(const Node *n, double *x) {
+    if (n->kind == N_NUM) {
+        *x = n->num;
+        return true;
+    }
+    if (n->slot != SLOT_VAR_CACHE || n->kind != N_NAME) return false;
+    const NameCache *c = (const NameCache *)n->ref;
+    if (c->ctx != var_ctx || c->name != n->text || !c->val || c->val->kind != V_NUM) return false;
+    *x = c->val->num;
+    return true;
+}
+
+// The element an N_CALL of an array names, for the plain case only: the
+// node's cache confirmed, an array the entry owns or borrows directly, one
+// dimension, one index that is a quick_leaf or + - * of two, a whole number
+// inside the bounds. Such an index has no effects and raises nothing, so in
+// every other case (nullptr) the caller takes elem_node_ptr or lvalue_ptr,
+// which do the same again with every check in its order. The location is
+// good only until the program next changes the array: use it at once.
+// Never raises.
+inline Value *elem_quick(const Node *call) {
+    if (call->slot != SLOT_VAR_CACHE || call->ref_kind != RK_VAR) return nullptr;
+    const NameCache *c = (const NameCache *)call->ref;
+    if (c->ctx != var_ctx || c->name != call->text) return nullptr;
+    const VarEntry *e = c->e;
+    if (!e->is_array || e->path) return nullptr;
     const ArrayBlock *a = e->array;
-    Node *x = call->a;
+    const Node *x = call->a;
     if (a->ndims != 1 || !x || x->next) return nullptr;
     double dv;
-    if (!eval_leaf_num(x, &dv)) {
+    if (!quick_leaf(x, &dv)) {
         double l, r;
-        if (x->kind != N_BIN || !eval_leaf_num(x->a, &l) || !eval_leaf_num(x->b, &r)) return nullptr;
+        if (x->kind != N_BIN || !quick_leaf(x->a, &l) || !quick_leaf(x->b, &r)) return nullptr;
         if (x->op == OP_ADD) dv = l + r;
         else if (x->op == OP_SUB) dv = l - r;
         else if (x->op == OP_MUL) dv = l * r;
@@ -220,20 +240,20 @@ inline Value *elem_quick(Node *call) {
 // position cached in the node is for this record's TYPE and the field is not
 // an array; nullptr otherwise (the caller takes field_ptr or lvalue_ptr).
 // The same lifetime as elem_quick. Never raises.
-inline Value *field_quick(Node *f) {
+inline Value *field_quick(const Node *f) {
     if (f->flag & 1 || f->ref_kind <= 0) return nullptr;
-    Node *b = f->a;
+    const Node *b = f->a;
     const Value *base;
     if (b->kind == N_CALL) {
         base = elem_quick(b);
-    } else if (b->kind == N_NAME && b->ref_kind == RK_VAR) {
-        VarEntry *e = var_node_cached(b);
-        base = e && !e->is_array && !e->path ? (e->alias ? e->alias : &e->value) : nullptr;
+    } else if (b->kind == N_NAME && b->slot == SLOT_VAR_CACHE && b->ref_kind == RK_VAR) {
+        const NameCache *c = (const NameCache *)b->ref;
+        base = c->ctx == var_ctx && c->name == b->text ? c->val : nullptr;   // nullptr for an array or a path
     } else {
         return nullptr;
     }
     if (!base || base->kind != V_REC || !base->ref) return nullptr;
-    RecordBlock *r = (RecordBlock *)base->ref;
+    const RecordBlock *r = (const RecordBlock *)base->ref;
     if (r->type != f->ref) return nullptr;
     Value *v = &r->fields[f->ref_kind - 1];
     return v->kind == V_ARR ? nullptr : v;
