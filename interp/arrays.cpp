@@ -297,6 +297,10 @@ const char *node_name(Node *n) {
 
 // The element at the given indices, with every check.
 static Value *elem_at(ArrayBlock *a, const char *name, const int32_t *idx, int n) {
+    if (n == 1 && a->ndims == 1) {   // the common case; anything outside gets the messages below
+        long long rel = (long long)idx[0] - a->lower[0];
+        if (rel >= 0 && rel < a->size[0]) return &a->items[rel];
+    }
     if (n > a->ndims) orv_fail("Too many indices for array %s", name);
     size_t off = 0;
     for (int d = 0; d < n; d++) {
@@ -399,6 +403,20 @@ static bool simple_expr(Node *x, int budget) {
 }
 
 
+// simple_expr of an index, kept in an operator node (slot 1 simple, 2 not;
+// the answer cannot change: it depends on the node kinds and name classes).
+static inline bool index_simple(Node *x) {
+    switch (x->kind) {
+    case N_NUM: return true;
+    case N_NAME: if (x->ref_kind == RK_VAR) return true; break;
+    case N_BIN: case N_NEG: case N_NOT: case N_AND: case N_OR:
+        if (!x->slot) x->slot = simple_expr(x, 6) ? 1 : 2;
+        return x->slot == 1;
+    default: break;
+    }
+    return simple_expr(x, 6);
+}
+
 // Out-of-32-bit indices are reported with their real value.
 [[noreturn]] static void range_fail(long long i, const char *name, const ArrayBlock *a, int d) {
     orv_fail("Index %lld out of range for array %s (%lld TO %lld)", i, name, (long long)a->lower[d],
@@ -415,8 +433,9 @@ static Value *elem_step(LocBuf *lb, ArrayBlock *a, const char *name, Node *indic
     s.name = name;
     bool changed = false;
     for (Node *x = indices; x; x = x->next) {
-        bool simple = simple_expr(x, 6);
-        double dv = orv_eval_num(x);
+        bool simple = index_simple(x);
+        double dv;
+        if (!quick_index(x, &dv) && !eval_leaf_num(x, &dv)) dv = orv_eval_num(x);
         if (!simple) {
             changed = true;
             if (!stable) {
@@ -446,7 +465,8 @@ static Value *elem_step(LocBuf *lb, ArrayBlock *a, const char *name, Node *indic
 static VarEntry *array_entry(Node *n) {
     VarEntry *e = nullptr;
     if (n->kind == N_CALL || n->kind == N_NAME) {
-        e = var_find(n->text);
+        e = var_node_cached(n);   // var_find through the node's cache
+        if (!e) e = var_node_find(n);
         if (!e) var_external_check(n->text);
     }
     if (!e || !e->is_array) orv_fail("Unknown function or array %s (arrays are declared with DIM)", n->text);
@@ -541,20 +561,6 @@ Value *elem_ptr(const char *name, Node *indices) {
 // these find the same location with the same checks in the same order, and
 // record nothing.
 
-// simple_expr of an index, kept in an operator node (slot 1 simple, 2 not;
-// the answer cannot change: it depends on the node kinds and name classes).
-static inline bool index_simple(Node *x) {
-    switch (x->kind) {
-    case N_NUM: return true;
-    case N_NAME: if (x->ref_kind == RK_VAR) return true; break;
-    case N_BIN: case N_NEG: case N_NOT: case N_AND: case N_OR:
-        if (!x->slot) x->slot = simple_expr(x, 6) ? 1 : 2;
-        return x->slot == 1;
-    default: break;
-    }
-    return simple_expr(x, 6);
-}
-
 // Element of an array that a variable entry owns or borrows directly (REDIM
 // and the list operations change that block in place, so it stays the
 // array's block while the indices are evaluated, as the stable root of
@@ -564,7 +570,7 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     // literal, a variable, operators on them) into a one-dimensional array.
     double dv;
     if (indices && !indices->next && a->ndims == 1) {   // w() has no index: the loop below refuses it
-        bool leaf = eval_leaf_num(indices, &dv);
+        bool leaf = quick_index(indices, &dv) || eval_leaf_num(indices, &dv);
         if (leaf || index_simple(indices)) {
             if (!leaf) dv = orv_eval_num(indices);
             long long i = round_ll(dv);
@@ -578,7 +584,7 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     bool changed = false;   // an index that might have changed the array (a call)
     for (Node *x = indices; x; x = x->next) {
         if (!index_simple(x)) changed = true;
-        if (!eval_leaf_num(x, &dv)) dv = orv_eval_num(x);
+        if (!quick_index(x, &dv) && !eval_leaf_num(x, &dv)) dv = orv_eval_num(x);
         if (n >= a->ndims) orv_fail("Too many indices for array %s", name);
         long long i = round_ll(dv);
         long long lo = a->lower[n], hi = (long long)a->lower[n] + a->size[n] - 1;
@@ -631,11 +637,15 @@ Value *elem_node_ptr(Node *call) {
     return elem_node_general(call);
 }
 
-// Whether direct_loc can find a field node: a field without an index, of a
-// variable, an element or such a field.
-static bool field_direct(const Node *n) {
-    if (n->flag & 1) return false;
-    const Node *b = n->a;
+// Whether direct_loc can find a field node: a field of a variable, an
+// element or such a field, without an index or with indices that cannot
+// change any array or record (a call in one could replace the record that
+// owns the field's array: that needs the path of loc_node).
+static bool field_direct(Node *n) {
+    if (n->flag & 1)
+        for (Node *x = n->b; x; x = x->next)
+            if (!index_simple(x)) return false;
+    Node *b = n->a;
     return b->kind == N_NAME || b->kind == N_CALL || (b->kind == N_FIELD && field_direct(b));
 }
 
@@ -649,11 +659,15 @@ static Value *direct_loc(Node *n) {
         return var_value(e);
     }
     case N_CALL: return call_elem(n);
-    default: {
+    default: {   // N_FIELD: field_step's checks in its order
         Value *base = direct_loc(n->a);
         int pos = field_pos(n, base);
-        RecordBlock *r = (RecordBlock *)base->ref;
-        return &r->fields[pos];
+        Value *f = &((RecordBlock *)base->ref)->fields[pos];
+        if (!(n->flag & 1)) return f;
+        if (f->kind != V_ARR || !f->ref) orv_fail("Field %s is not an array", n->text);
+        ArrayBlock *a = (ArrayBlock *)f->ref;
+        if (a->count == 0) orv_fail("The list %s is empty - APPEND adds to it", n->text);
+        return elem_direct(a, n->text, n->b);
     }
     }
 }

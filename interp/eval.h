@@ -187,7 +187,7 @@ inline bool eval_leaf_num(Node *n, double *x) {
 
 // A literal, or a numeric variable whose cache is confirmed in this context
 // (eval_leaf_num without the confirming). Never raises.
-inline bool quick_leaf(const Node *n, double *x) {
+[[gnu::always_inline]] inline bool quick_leaf(const Node *n, double *x) {
     if (n->kind == N_NUM) {
         *x = n->num;
         return true;
@@ -199,32 +199,30 @@ inline bool quick_leaf(const Node *n, double *x) {
     return true;
 }
 
-// The element an N_CALL of an array names, for the plain case only: the
-// node's cache confirmed, an array the entry owns or borrows directly, one
-// dimension, one index that is a quick_leaf or + - * of two, a whole number
-// inside the bounds. Such an index has no effects and raises nothing, so in
-// every other case (nullptr) the caller takes elem_node_ptr or lvalue_ptr,
-// which do the same again with every check in its order. The location is
-// good only until the program next changes the array: use it at once.
-// Never raises.
-inline Value *elem_quick(const Node *call) {
-    if (call->slot != SLOT_VAR_CACHE || call->ref_kind != RK_VAR) return nullptr;
-    const NameCache *c = (const NameCache *)call->ref;
-    if (c->ctx != var_ctx || c->name != call->text) return nullptr;
-    const VarEntry *e = c->e;
-    if (!e->is_array || e->path) return nullptr;
-    const ArrayBlock *a = e->array;
-    const Node *x = call->a;
+// What an index usually is: a quick_leaf, or + - * of two. The result of an
+// operator may be an infinity or NaN, where the evaluator raises instead.
+// Has no effects, so the evaluator may evaluate it again. Never raises.
+[[gnu::always_inline]] inline bool quick_sum(const Node *x, double *dv) {
+    if (quick_leaf(x, dv)) return true;
+    double l, r;
+    if (x->kind != N_BIN || !quick_leaf(x->a, &l) || !quick_leaf(x->b, &r)) return false;
+    if (x->op == OP_ADD) *dv = l + r;
+    else if (x->op == OP_SUB) *dv = l - r;
+    else if (x->op == OP_MUL) *dv = l * r;
+    else return false;
+    return true;
+}
+// The same when the result is the evaluator's: finite.
+[[gnu::always_inline]] inline bool quick_index(const Node *x, double *dv) {
+    return quick_sum(x, dv) && *dv - *dv == 0;   // false for an infinity or NaN
+}
+
+// The element of a one-dimensional array at one quick_sum index, when it is a
+// whole number inside the bounds; nullptr otherwise. Never raises.
+[[gnu::always_inline]] inline Value *quick_elem_of(const ArrayBlock *a, const Node *x) {
     if (a->ndims != 1 || !x || x->next) return nullptr;
     double dv;
-    if (!quick_leaf(x, &dv)) {
-        double l, r;
-        if (x->kind != N_BIN || !quick_leaf(x->a, &l) || !quick_leaf(x->b, &r)) return nullptr;
-        if (x->op == OP_ADD) dv = l + r;
-        else if (x->op == OP_SUB) dv = l - r;
-        else if (x->op == OP_MUL) dv = l * r;
-        else return nullptr;
-    }
+    if (!quick_sum(x, &dv)) return nullptr;   // an infinity or NaN fails the bounds below
     // Inside the bounds as a double first (NaN fails), so the conversion is
     // defined; an index that is not whole is rounded by the general path. An
     // empty list has size 0: nothing is inside, and the general path says so.
@@ -235,13 +233,29 @@ inline Value *elem_quick(const Node *call) {
     return &a->items[i - a->lower[0]];
 }
 
-// The field a field node without an index names, of an element elem_quick
-// finds or of a record variable whose cache is confirmed, when the field
-// position cached in the node is for this record's TYPE and the field is not
-// an array; nullptr otherwise (the caller takes field_ptr or lvalue_ptr).
-// The same lifetime as elem_quick. Never raises.
+// The element an N_CALL of an array names, for the plain case only: the
+// node's cache confirmed, an array the entry owns or borrows directly, and
+// quick_elem_of's index. In every other case (nullptr) the caller takes
+// elem_node_ptr or lvalue_ptr, which do the same again with every check in
+// its order. The location is good only until the program next changes the
+// array: use it at once. Never raises.
+[[gnu::always_inline]] inline Value *elem_quick(const Node *call) {
+    if (call->slot != SLOT_VAR_CACHE || call->ref_kind != RK_VAR) return nullptr;
+    const NameCache *c = (const NameCache *)call->ref;
+    if (c->ctx != var_ctx || c->name != call->text) return nullptr;
+    const VarEntry *e = c->e;
+    if (!e->is_array || e->path) return nullptr;
+    return quick_elem_of(e->array, call->a);
+}
+
+// The field a field node names, of an element elem_quick finds or of a
+// record variable whose cache is confirmed, when the field position cached
+// in the node is for this record's TYPE: the field when it is not an array
+// and the node has no index, the element when it is one and the node's
+// index is quick_elem_of's; nullptr otherwise (the caller takes field_ptr or
+// lvalue_ptr). The same lifetime as elem_quick. Never raises.
 inline Value *field_quick(const Node *f) {
-    if (f->flag & 1 || f->ref_kind <= 0) return nullptr;
+    if (f->ref_kind <= 0) return nullptr;
     const Node *b = f->a;
     const Value *base;
     if (b->kind == N_CALL) {
@@ -256,6 +270,7 @@ inline Value *field_quick(const Node *f) {
     const RecordBlock *r = (const RecordBlock *)base->ref;
     if (r->type != f->ref) return nullptr;
     Value *v = &r->fields[f->ref_kind - 1];
+    if (f->flag & 1) return v->kind == V_ARR && v->ref ? quick_elem_of((const ArrayBlock *)v->ref, f->b) : nullptr;
     return v->kind == V_ARR ? nullptr : v;
 }
 

@@ -2,7 +2,8 @@
 ' names: the array REDIMmed (smaller, more dimensions), emptied by REMOVE,
 ' grown by APPEND, hidden by a LOCAL array; indices that are not whole, too
 ' large to be a number, or text; one field node on records of two TYPEs, on
-' elements REDIMmed AS another TYPE, and on a field that is an array.
+' elements REDIMmed AS another TYPE, and on a field that is an array; SWAP
+' and reference parameters on elements.
 TYPE Pt
   x, y
 END TYPE
@@ -84,6 +85,32 @@ NEXT c
 ' expect:  2  0  0  2
 ' expect:  3 Field X is an array - give an index
 ' expect:  4  4  0
+' Located elements (SWAP, a reference parameter) run again after a change:
+' a LOCAL array of the same name, REDIM, an index out of range or too large.
+DIM s(3)
+FOR k = 0 TO 3: s(k) = k: NEXT k
+FOR c = 1 TO 5
+  TRY
+    i = 1
+    SELECT CASE c
+    CASE 2: CALL hide2
+    CASE 3: REDIM PRESERVE s(1)
+    CASE 4: i = big
+    CASE 5: SWAP s(big * big), s(0)
+    CASE ELSE
+    END SELECT
+    SWAP s(i - 1), s(i)
+    CALL bump(s(i - 1))
+    PRINT c; s(0); s(1)
+  CATCH
+    PRINT c; ERR$
+  END TRY
+NEXT c
+' expect:  1  101  0
+' expect:  0  107  2  100  101
+' expect:  3  201  100
+' expect:  4 Index 9223372036854775807 out of range for array S (0 TO 1)
+' expect:  5 Overflow or invalid numeric operation
 END
 
 SUB hide(local_one)
@@ -97,4 +124,16 @@ EXTERNAL SUB showx(k)
   IF k THEN DIM v AS Pt ELSE DIM v AS Other
   v.x = k + 5
   IF k THEN PRINT v.x; v.y; ELSE PRINT v.y; v.z; v.x;
+END SUB
+
+SUB hide2
+  LOCAL s(1)
+  s(0) = 7
+  SWAP s(0), s(1)
+  CALL bump(s(1))
+  PRINT s(0); s(1);
+END SUB
+
+SUB bump(x)
+  x = x + 100
 END SUB
