@@ -295,12 +295,8 @@ const char *node_name(Node *n) {
     }
 }
 
-// The element at the given indices, with every check.
-static Value *elem_at(ArrayBlock *a, const char *name, const int32_t *idx, int n) {
-    if (n == 1 && a->ndims == 1) {   // the common case; anything outside gets the messages below
-        long long rel = (long long)idx[0] - a->lower[0];
-        if (rel >= 0 && rel < a->size[0]) return &a->items[rel];
-    }
+// elem_at's general part: the messages in their order.
+[[gnu::noinline]] static Value *elem_at_checked(ArrayBlock *a, const char *name, const int32_t *idx, int n) {
     if (n > a->ndims) orv_fail("Too many indices for array %s", name);
     size_t off = 0;
     for (int d = 0; d < n; d++) {
@@ -311,6 +307,15 @@ static Value *elem_at(ArrayBlock *a, const char *name, const int32_t *idx, int n
     }
     if (n < a->ndims) orv_fail("Too few indices for array %s", name);
     return &a->items[off];
+}
+
+// The element at the given indices, with every check.
+static inline Value *elem_at(ArrayBlock *a, const char *name, const int32_t *idx, int n) {
+    if (n == 1 && a->ndims == 1) {   // the common case; anything outside gets the messages
+        long long rel = (long long)idx[0] - a->lower[0];
+        if (rel >= 0 && rel < a->size[0]) return &a->items[rel];
+    }
+    return elem_at_checked(a, name, idx, n);
 }
 
 static Value *follow(Value *v, ArrayBlock *arr, const LocStep *st, int n) {
@@ -339,7 +344,16 @@ static Value *follow(Value *v, ArrayBlock *arr, const LocStep *st, int n) {
     return v;
 }
 
-Value *loc_resolve(const LocBuf *lb) { return follow(lb->root_val, lb->root_arr, lb->st, lb->n); }
+Value *loc_resolve(const LocBuf *lb) {
+    // One element of a root array with one index (SWAP's and most reference
+    // arguments' path); follow says what is wrong with anything else.
+    if (lb->n == 1 && lb->root_arr && lb->st[0].kind == LS_ELEM && lb->st[0].n == 1) {
+        const ArrayBlock *a = lb->root_arr;
+        long long rel = (long long)lb->st[0].idx[0] - a->lower[0];
+        if (a->ndims == 1 && rel >= 0 && rel < a->size[0]) return &a->items[rel];
+    }
+    return follow(lb->root_val, lb->root_arr, lb->st, lb->n);
+}
 Value *ref_path_value(const RefPath *p) { return follow(p->root_val, p->root_arr, p->st, p->n); }
 
 RefPath *ref_from_loc(const LocBuf *lb) {
@@ -514,7 +528,28 @@ static Value *field_step(Node *n, LocBuf *lb, Value *base) {
     return elem_step(lb, a, n->text, n->b);
 }
 
+static Value *loc_general(Node *n, LocBuf *lb, bool reading);
+
 Value *loc_node(Node *n, LocBuf *lb, bool reading) {
+    if (n->kind == N_CALL) {
+        if (Value *v = elem_quick(n)) {   // the path of an array the entry holds directly: one step
+            ArrayBlock *a = ((const NameCache *)n->ref)->e->array;
+            lb->root_val = nullptr;
+            lb->root_arr = a;
+            lb->n = 1;
+            LocStep *s = &lb->st[0];
+            *s = LocStep{};
+            s->kind = LS_ELEM;
+            s->n = 1;
+            s->idx[0] = (int32_t)(v - a->items) + a->lower[0];
+            s->name = n->text;
+            return v;
+        }
+    }
+    return loc_general(n, lb, reading);
+}
+
+[[gnu::noinline]] static Value *loc_general(Node *n, LocBuf *lb, bool reading) {
     switch (n->kind) {
     case N_NAME: {
         if (name_class(n) != RK_VAR) orv_fail("Cannot assign to procedure name %s", n->text);

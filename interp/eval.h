@@ -248,12 +248,12 @@ inline bool eval_leaf_num(Node *n, double *x) {
     return quick_elem_of(e->array, call->a);
 }
 
-// The field a field node names, of an element elem_quick finds or of a
-// record variable whose cache is confirmed, when the field position cached
-// in the node is for this record's TYPE: the field when it is not an array
-// and the node has no index, the element when it is one and the node's
-// index is quick_elem_of's; nullptr otherwise (the caller takes field_ptr or
-// lvalue_ptr). The same lifetime as elem_quick. Never raises.
+// The field a field node names, of an element elem_quick finds, of a record
+// variable whose cache is confirmed or of such a field, when the field
+// position cached in the node is for this record's TYPE: the field when it
+// is not an array and the node has no index, the element when it is one and
+// the node's index is quick_elem_of's; nullptr otherwise (the caller takes
+// field_ptr or lvalue_ptr). The same lifetime as elem_quick. Never raises.
 inline Value *field_quick(const Node *f) {
     if (f->ref_kind <= 0) return nullptr;
     const Node *b = f->a;
@@ -263,6 +263,8 @@ inline Value *field_quick(const Node *f) {
     } else if (b->kind == N_NAME && b->slot == SLOT_VAR_CACHE && b->ref_kind == RK_VAR) {
         const NameCache *c = (const NameCache *)b->ref;
         base = c->ctx == var_ctx && c->name == b->text ? c->val : nullptr;   // nullptr for an array or a path
+    } else if (b->kind == N_FIELD) {
+        base = field_quick(b);   // a record inside a record
     } else {
         return nullptr;
     }

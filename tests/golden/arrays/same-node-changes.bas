@@ -85,6 +85,22 @@ NEXT c
 ' expect:  2  0  0  2
 ' expect:  3 Field X is an array - give an index
 ' expect:  4  4  0
+' The same through a record inside a record: the inner TYPE changes with the outer one.
+TYPE OutA
+  in AS Pt
+END TYPE
+TYPE OutB
+  in AS Other
+  k
+END TYPE
+DIM w(1) AS OutA
+FOR c = 1 TO 3
+  IF c = 2 THEN REDIM w(1) AS OutB
+  IF c = 3 THEN REDIM w(1) AS OutA
+  w(1).in.x = c
+  IF c = 2 THEN PRINT w(1).in.y; w(1).in.z; w(1).in.x; w(1).k; ELSE PRINT w(1).in.x; w(1).in.y;
+NEXT c
+PRINT                           ' expect:  1  0  0  0  2  0  3  0
 ' Located elements (SWAP, a reference parameter) run again after a change:
 ' a LOCAL array of the same name, REDIM, an index out of range or too large.
 DIM s(3)
