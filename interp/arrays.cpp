@@ -318,7 +318,7 @@ static inline Value *elem_at(ArrayBlock *a, const char *name, const int32_t *idx
     return elem_at_checked(a, name, idx, n);
 }
 
-static Value *follow(Value *v, ArrayBlock *arr, const LocStep *st, int n) {
+[[gnu::noinline]] static Value *follow(Value *v, ArrayBlock *arr, const LocStep *st, int n) {
     for (int i = 0; i < n; i++) {
         const LocStep *s = &st[i];
         if (s->kind == LS_ELEM) {
@@ -344,17 +344,23 @@ static Value *follow(Value *v, ArrayBlock *arr, const LocStep *st, int n) {
     return v;
 }
 
+// follow for the most common path, one element of a root array at one index
+// (SWAP's and most reference arguments'): its element, or nullptr when
+// follow must say what is wrong. Never raises.
+static inline Value *follow_quick(ArrayBlock *arr, const LocStep *st, int n) {
+    if (n != 1 || !arr || st->kind != LS_ELEM || st->n != 1 || arr->ndims != 1) return nullptr;
+    long long rel = (long long)st->idx[0] - arr->lower[0];
+    return rel >= 0 && rel < arr->size[0] ? &arr->items[rel] : nullptr;
+}
+
 Value *loc_resolve(const LocBuf *lb) {
-    // One element of a root array with one index (SWAP's and most reference
-    // arguments' path); follow says what is wrong with anything else.
-    if (lb->n == 1 && lb->root_arr && lb->st[0].kind == LS_ELEM && lb->st[0].n == 1) {
-        const ArrayBlock *a = lb->root_arr;
-        long long rel = (long long)lb->st[0].idx[0] - a->lower[0];
-        if (a->ndims == 1 && rel >= 0 && rel < a->size[0]) return &a->items[rel];
-    }
+    if (Value *v = follow_quick(lb->root_arr, lb->st, lb->n)) return v;
     return follow(lb->root_val, lb->root_arr, lb->st, lb->n);
 }
-Value *ref_path_value(const RefPath *p) { return follow(p->root_val, p->root_arr, p->st, p->n); }
+Value *ref_path_value(const RefPath *p) {
+    if (Value *v = follow_quick(p->root_arr, p->st, p->n)) return v;
+    return follow(p->root_val, p->root_arr, p->st, p->n);
+}
 
 RefPath *ref_from_loc(const LocBuf *lb) {
     if (lb->n == 0) return nullptr;
