@@ -493,6 +493,15 @@ static VarEntry *array_entry(Node *n) {
     return e;
 }
 
+// var_find for the name of an argument node (an array given to a built-in),
+// through the node's cache when the name is a variable's: a name of a
+// procedure or built-in keeps its own use of the node's cache fields.
+static VarEntry *arg_entry(Node *n) {
+    if (n->kind != N_NAME || name_class(n) != RK_VAR) return var_find(n->text);
+    VarEntry *e = var_node_cached(n);
+    return e ? e : var_node_find(n);
+}
+
 static ArrayBlock *entry_block(LocBuf *lb, VarEntry *e, const char *name) {
     Value *v = loc_from_entry(lb, e);
     if (!v) return lb->root_arr;
@@ -892,20 +901,21 @@ struct ListArg {
     LocBuf lb;
     VarEntry *entry = nullptr;   // plain name
     bool is_field = false;
-    std::string disp;            // name shown in messages
+    const char *disp = "";       // name shown in messages
+    std::string field_disp;      // its text for a field (base.field)
     bool text = false;           // holds text (its name ends in "$")
 };
 
 static ArrayBlock *list_block(ListArg *L) {
     if (L->entry) return var_array(L->entry);
     Value *v = loc_resolve(&L->lb);
-    if (v->kind != V_ARR || !v->ref) orv_fail("Field %s is not an array", L->disp.c_str());
+    if (v->kind != V_ARR || !v->ref) orv_fail("Field %s is not an array", L->disp);
     return (ArrayBlock *)v->ref;
 }
 
 static ArrayBlock *list_first(ListArg *L, Node *arg, const char *fname) {
     if (arg->kind == N_NAME) {
-        VarEntry *e = var_find(arg->text);
+        VarEntry *e = arg_entry(arg);
         if (!e) {
             var_external_check(arg->text);
             orv_fail("%s: %s is not a list yet - create it first with DIM %s() or DIM %s() = {...}", fname, arg->text,
@@ -919,21 +929,24 @@ static ArrayBlock *list_first(ListArg *L, Node *arg, const char *fname) {
         Value *base = loc_node(arg->a, &L->lb, true);
         Node tmp = *arg;
         Value *f = field_step(&tmp, &L->lb, base);
+        arg->ref = tmp.ref;   // the field position, for the next time
+        arg->ref_kind = tmp.ref_kind;
         if (f->kind != V_ARR) orv_fail("%s needs a list (an array name) first, e.g. %s(names$, ...)", fname, fname);
         L->is_field = true;
-        L->disp = std::string(node_name(arg->a)) + "." + arg->text;
+        L->field_disp = std::string(node_name(arg->a)) + "." + arg->text;
+        L->disp = L->field_disp.c_str();
         L->text = orv_is_str_name(arg->text);
     } else {
         orv_fail("%s needs a list (an array name) first, e.g. %s(names$, ...)", fname, fname);
     }
     ArrayBlock *a = list_block(L);
     if (a->ndims != 1)
-        orv_fail("%s works on a list with one dimension - %s has %d", fname, L->disp.c_str(), a->ndims);
+        orv_fail("%s works on a list with one dimension - %s has %d", fname, L->disp, a->ndims);
     return a;
 }
 
 static void list_value_check(const ArrayBlock *a, const ListArg *L, const Value *v, const char *fname) {
-    const char *dn = L->disp.c_str();
+    const char *dn = L->disp;
     if (a->elem_type) {
         const char *tn = a->elem_type->name;
         if (v->kind != V_REC)
@@ -978,7 +991,7 @@ void list_builtin(Value *res, int idx, Node *args, const char *fname) {
     *res = vnum(0);
     ListArg L;
     ArrayBlock *a = list_first(&L, args, fname);
-    const char *dn = L.disp.c_str();
+    const char *dn = L.disp;
     switch (idx) {
     case BI_APPEND: {
         TempValue v;
@@ -1092,7 +1105,7 @@ void arr_query_builtin(Value *res, int idx, Node *args, const char *fname) {
 ArrayBlock *orv_array_arg(Node *arg) {
     if (!arg) return nullptr;
     if (arg->kind == N_NAME) {
-        VarEntry *e = var_find(arg->text);
+        VarEntry *e = arg_entry(arg);
         if (!e || !e->is_array) return nullptr;
         return var_array(e);
     }
@@ -1117,7 +1130,7 @@ static bool string_array_ok(const ArrayBlock *a, bool dollar) {
 
 ArrayBlock *out_array(Node *arg, const char *bname) {
     if (arg && arg->kind == N_NAME) {
-        VarEntry *e = var_find(arg->text);
+        VarEntry *e = arg_entry(arg);
         if (e) {
             if (!e->is_array) orv_fail("%s needs an array name, e.g. parts$", bname);
             ArrayBlock *a = var_array(e);

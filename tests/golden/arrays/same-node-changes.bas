@@ -63,6 +63,12 @@ b(1) = 3
 CALL hide(1)
 CALL hide(0)
 PRINT b(1)                      ' expect:  100  103  200
+' One APPEND and SIZE node on a list that a LOCAL list hides in some calls.
+DIM l()
+CALL addto(0)
+CALL addto(1)
+CALL addto(0)
+PRINT SIZE(l)                   ' expect:  1  1  2  2
 ' One field node, records of two TYPEs with the field at different positions
 ' (read back by nodes that only ever saw the second TYPE).
 CALL showx(1)
@@ -152,4 +158,10 @@ END SUB
 
 SUB bump(x)
   x = x + 100
+END SUB
+
+SUB addto(own)
+  IF own THEN LOCAL l()
+  APPEND(l, own)
+  PRINT SIZE(l);
 END SUB
