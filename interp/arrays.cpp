@@ -546,6 +546,17 @@ static Value *field_step(Node *n, LocBuf *lb, Value *base) {
 static Value *loc_general(Node *n, LocBuf *lb, bool reading);
 
 Value *loc_node(Node *n, LocBuf *lb, bool reading) {
+    if (n->kind == N_NAME && n->slot == SLOT_VAR_CACHE && n->ref_kind == RK_VAR) {
+        // A variable whose cache is confirmed here: found, so reading and
+        // writing find the same; a value location means no array and no path.
+        const NameCache *c = (const NameCache *)n->ref;
+        if (c->ctx == var_ctx && c->name == n->text && c->val) {
+            lb->root_val = c->val;
+            lb->root_arr = nullptr;
+            lb->n = 0;
+            return c->val;
+        }
+    }
     if (n->kind == N_CALL) {
         if (Value *v = elem_quick(n)) {   // the path of an array the entry holds directly: one step
             ArrayBlock *a = ((const NameCache *)n->ref)->e->array;
