@@ -566,9 +566,16 @@ Value *loc_node(Node *n, LocBuf *lb, bool reading) {
             LocStep *s = &lb->st[0];
             *s = LocStep{};
             s->kind = LS_ELEM;
-            s->n = 1;
-            s->idx[0] = (int32_t)(v - a->items) + a->lower[0];
             s->name = n->text;
+            size_t off = (size_t)(v - a->items);
+            if (a->ndims == 1) {
+                s->n = 1;
+                s->idx[0] = (int32_t)off + a->lower[0];
+            } else {   // two dimensions, row-major
+                s->n = 2;
+                s->idx[0] = (int32_t)(off / (size_t)a->size[1]) + a->lower[0];
+                s->idx[1] = (int32_t)(off % (size_t)a->size[1]) + a->lower[1];
+            }
             return v;
         }
     }
@@ -661,6 +668,15 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     size_t off = 0;
     for (int d = 0; d < n; d++) off = off * (size_t)a->size[d] + (size_t)((long long)idx[d] - a->lower[d]);
     return &a->items[off];
+}
+
+Value *quick_elem2(const ArrayBlock *a, const Node *x) {
+    if (x->next->next) return nullptr;
+    long long i = quick_pos(a, 0, x);
+    if (i < 0) return nullptr;
+    long long j = quick_pos(a, 1, x->next);
+    if (j < 0) return nullptr;
+    return &a->items[(size_t)i * (size_t)a->size[1] + (size_t)j];
 }
 
 // The element an N_CALL of an array names (loc_node's N_CALL case).

@@ -217,20 +217,33 @@ inline bool eval_leaf_num(Node *n, double *x) {
     return quick_sum(x, dv) && *dv - *dv == 0;   // false for an infinity or NaN
 }
 
-// The element of a one-dimensional array at one quick_sum index, when it is a
-// whole number inside the bounds; nullptr otherwise. Never raises.
-[[gnu::always_inline]] inline Value *quick_elem_of(const ArrayBlock *a, const Node *x) {
-    if (a->ndims != 1 || !x || x->next) return nullptr;
+// The position of a quick_sum index in dimension d of a, when it is a whole
+// number inside the bounds; -1 otherwise. Never raises.
+[[gnu::always_inline]] inline long long quick_pos(const ArrayBlock *a, int d, const Node *x) {
     double dv;
-    if (!quick_sum(x, &dv)) return nullptr;   // an infinity or NaN fails the bounds below
+    if (!quick_sum(x, &dv)) return -1;   // an infinity or NaN fails the bounds below
     // Inside the bounds as a double first (NaN fails), so the conversion is
     // defined; an index that is not whole is rounded by the general path. An
     // empty list has size 0: nothing is inside, and the general path says so.
-    double lo = a->lower[0];
-    if (!(dv >= lo && dv <= lo + (a->size[0] - 1))) return nullptr;
+    double lo = a->lower[d];
+    if (!(dv >= lo && dv <= lo + (a->size[d] - 1))) return -1;
     int32_t i = (int32_t)dv;
-    if ((double)i != dv) return nullptr;
-    return &a->items[i - a->lower[0]];
+    if ((double)i != dv) return -1;
+    return (long long)i - a->lower[d];
+}
+// The element of a two-dimensional array at the two quick_sum indices
+// from x (arrays.cpp; out of line, the one-dimensional case is the hot one).
+Value *quick_elem2(const ArrayBlock *a, const Node *x);
+
+// The element of an array of one or two dimensions at as many quick_sum
+// indices, when they are whole numbers inside the bounds; nullptr otherwise.
+// Never raises.
+[[gnu::always_inline]] inline Value *quick_elem_of(const ArrayBlock *a, const Node *x) {
+    if (!x) return nullptr;
+    if (x->next) return a->ndims == 2 ? quick_elem2(a, x) : nullptr;
+    if (a->ndims != 1) return nullptr;
+    long long k = quick_pos(a, 0, x);
+    return k >= 0 ? &a->items[k] : nullptr;
 }
 
 // The element an N_CALL of an array names, for the plain case only: the

@@ -3,7 +3,7 @@
 ' grown by APPEND, hidden by a LOCAL array; indices that are not whole, too
 ' large to be a number, or text; one field node on records of two TYPEs, on
 ' elements REDIMmed AS another TYPE, and on a field that is an array; SWAP
-' and reference parameters on elements.
+' and reference parameters on elements; two indices.
 TYPE Pt
   x, y
 END TYPE
@@ -63,6 +63,33 @@ b(1) = 3
 CALL hide(1)
 CALL hide(0)
 PRINT b(1)                      ' expect:  100  103  200
+' Two indices: not whole, out of range, the array REDIMmed to other shapes, SWAP.
+DIM g$(2, 3)
+FOR c = 1 TO 7
+  TRY
+    i = 1: j = 2
+    SELECT CASE c
+    CASE 2: j = 2.5
+    CASE 3: j = 4
+    CASE 4: REDIM g$(3)
+    CASE 5: REDIM g$(1, 2, 3)
+    CASE 6: REDIM g$(1 TO 2, 2 TO 3)
+    CASE 7: FOR m = 1 TO 3: SWAP g$(i, j), g$(i + 1, j + 1): NEXT m
+    CASE ELSE
+    END SELECT
+    g$(i, j) = g$(i, j) + STR$(c)
+    PRINT c; g$(i, j); "/"; g$(2, 3)
+  CATCH
+    PRINT c; ERR$
+  END TRY
+NEXT c
+' expect:  1 1/
+' expect:  2 2/
+' expect:  3 Index 4 out of range for array G$ (0 TO 3)
+' expect:  4 Too many indices for array G$
+' expect:  5 Too few indices for array G$
+' expect:  6 6/
+' expect:  7 7/6
 ' One APPEND and SIZE node on a list that a LOCAL list hides in some calls.
 DIM l()
 CALL addto(0)
