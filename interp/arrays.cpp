@@ -567,15 +567,8 @@ Value *loc_node(Node *n, LocBuf *lb, bool reading) {
             *s = LocStep{};
             s->kind = LS_ELEM;
             s->name = n->text;
-            size_t off = (size_t)(v - a->items);
-            if (a->ndims == 1) {
-                s->n = 1;
-                s->idx[0] = (int32_t)off + a->lower[0];
-            } else {   // two dimensions, row-major
-                s->n = 2;
-                s->idx[0] = (int32_t)(off / (size_t)a->size[1]) + a->lower[0];
-                s->idx[1] = (int32_t)(off % (size_t)a->size[1]) + a->lower[1];
-            }
+            s->n = 1;
+            s->idx[0] = (int32_t)(v - a->items) + a->lower[0];
             return v;
         }
     }
@@ -629,6 +622,18 @@ Value *elem_ptr(const char *name, Node *indices) {
 // these find the same location with the same checks in the same order, and
 // record nothing.
 
+// The element of a two-dimensional array at two quick_sum indices from x,
+// when both are whole numbers inside the bounds; nullptr otherwise (elem_direct's
+// first try: the inline quick paths keep to one dimension). Never raises.
+static Value *quick_elem2(const ArrayBlock *a, const Node *x) {
+    if (a->ndims != 2 || !x->next || x->next->next) return nullptr;
+    long long i = quick_pos(a, 0, x);
+    if (i < 0) return nullptr;
+    long long j = quick_pos(a, 1, x->next);
+    if (j < 0) return nullptr;
+    return &a->items[(size_t)i * (size_t)a->size[1] + (size_t)j];
+}
+
 // Element of an array that a variable entry owns or borrows directly (REDIM
 // and the list operations change that block in place, so it stays the
 // array's block while the indices are evaluated, as the stable root of
@@ -637,6 +642,8 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     // The common case first: one index that cannot change the array (a
     // literal, a variable, operators on them) into a one-dimensional array.
     double dv;
+    if (indices && indices->next)   // two indices into a two-dimensional array, the next common case
+        if (Value *v = quick_elem2(a, indices)) return v;
     if (indices && !indices->next && a->ndims == 1) {   // w() has no index: the loop below refuses it
         bool leaf = quick_index(indices, &dv) || eval_leaf_num(indices, &dv);
         if (leaf || index_simple(indices)) {
@@ -668,15 +675,6 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     size_t off = 0;
     for (int d = 0; d < n; d++) off = off * (size_t)a->size[d] + (size_t)((long long)idx[d] - a->lower[d]);
     return &a->items[off];
-}
-
-Value *quick_elem2(const ArrayBlock *a, const Node *x) {
-    if (x->next->next) return nullptr;
-    long long i = quick_pos(a, 0, x);
-    if (i < 0) return nullptr;
-    long long j = quick_pos(a, 1, x->next);
-    if (j < 0) return nullptr;
-    return &a->items[(size_t)i * (size_t)a->size[1] + (size_t)j];
 }
 
 // The element an N_CALL of an array names (loc_node's N_CALL case).
@@ -772,6 +770,8 @@ Value *field_slot(Node *field_node) {
         orv_fail("Field %s is an array - give an index", field_node->text);
     return v;
 }
+
+Value *field_quick_out(const Node *f) { return field_quick(f); }
 
 Value *field_ptr(Node *field_node) {
     if (Value *v = field_quick(field_node)) return v;

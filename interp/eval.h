@@ -231,17 +231,10 @@ inline bool eval_leaf_num(Node *n, double *x) {
     if ((double)i != dv) return -1;
     return (long long)i - a->lower[d];
 }
-// The element of a two-dimensional array at the two quick_sum indices
-// from x (arrays.cpp; out of line, the one-dimensional case is the hot one).
-Value *quick_elem2(const ArrayBlock *a, const Node *x);
-
-// The element of an array of one or two dimensions at as many quick_sum
-// indices, when they are whole numbers inside the bounds; nullptr otherwise.
-// Never raises.
+// The element of a one-dimensional array at one quick_sum index, when it is
+// a whole number inside the bounds; nullptr otherwise. Never raises.
 [[gnu::always_inline]] inline Value *quick_elem_of(const ArrayBlock *a, const Node *x) {
-    if (!x) return nullptr;
-    if (x->next) return a->ndims == 2 ? quick_elem2(a, x) : nullptr;
-    if (a->ndims != 1) return nullptr;
+    if (a->ndims != 1 || !x || x->next) return nullptr;
     long long k = quick_pos(a, 0, x);
     return k >= 0 ? &a->items[k] : nullptr;
 }
@@ -267,6 +260,7 @@ Value *quick_elem2(const ArrayBlock *a, const Node *x);
 // is not an array and the node has no index, the element when it is one and
 // the node's index is quick_elem_of's; nullptr otherwise (the caller takes
 // field_ptr or lvalue_ptr). The same lifetime as elem_quick. Never raises.
+Value *field_quick_out(const Node *f);   // field_quick, out of line (arrays.cpp)
 inline Value *field_quick(const Node *f) {
     if (f->ref_kind <= 0) return nullptr;
     const Node *b = f->a;
@@ -276,8 +270,8 @@ inline Value *field_quick(const Node *f) {
     } else if (b->kind == N_NAME && b->slot == SLOT_VAR_CACHE && b->ref_kind == RK_VAR) {
         const NameCache *c = (const NameCache *)b->ref;
         base = c->ctx == var_ctx && c->name == b->text ? c->val : nullptr;   // nullptr for an array or a path
-    } else if (b->kind == N_FIELD) {
-        base = field_quick(b);   // a record inside a record
+    } else if (b->kind == N_FIELD) [[unlikely]] {
+        base = field_quick_out(b);   // a record inside a record
     } else {
         return nullptr;
     }
