@@ -295,8 +295,8 @@ const char *node_name(Node *n) {
     }
 }
 
-// The element at the given indices, with every check.
-static Value *elem_at(ArrayBlock *a, const char *name, const int32_t *idx, int n) {
+// elem_at's general part: the messages in their order.
+[[gnu::noinline]] static Value *elem_at_checked(ArrayBlock *a, const char *name, const int32_t *idx, int n) {
     if (n > a->ndims) orv_fail("Too many indices for array %s", name);
     size_t off = 0;
     for (int d = 0; d < n; d++) {
@@ -309,7 +309,16 @@ static Value *elem_at(ArrayBlock *a, const char *name, const int32_t *idx, int n
     return &a->items[off];
 }
 
-static Value *follow(Value *v, ArrayBlock *arr, const LocStep *st, int n) {
+// The element at the given indices, with every check.
+static inline Value *elem_at(ArrayBlock *a, const char *name, const int32_t *idx, int n) {
+    if (n == 1 && a->ndims == 1) {   // the common case; anything outside gets the messages
+        long long rel = (long long)idx[0] - a->lower[0];
+        if (rel >= 0 && rel < a->size[0]) return &a->items[rel];
+    }
+    return elem_at_checked(a, name, idx, n);
+}
+
+[[gnu::noinline]] static Value *follow(Value *v, ArrayBlock *arr, const LocStep *st, int n) {
     for (int i = 0; i < n; i++) {
         const LocStep *s = &st[i];
         if (s->kind == LS_ELEM) {
@@ -335,8 +344,23 @@ static Value *follow(Value *v, ArrayBlock *arr, const LocStep *st, int n) {
     return v;
 }
 
-Value *loc_resolve(const LocBuf *lb) { return follow(lb->root_val, lb->root_arr, lb->st, lb->n); }
-Value *ref_path_value(const RefPath *p) { return follow(p->root_val, p->root_arr, p->st, p->n); }
+// follow for the most common path, one element of a root array at one index
+// (SWAP's and most reference arguments'): its element, or nullptr when
+// follow must say what is wrong. Never raises.
+static inline Value *follow_quick(ArrayBlock *arr, const LocStep *st, int n) {
+    if (n != 1 || !arr || st->kind != LS_ELEM || st->n != 1 || arr->ndims != 1) return nullptr;
+    long long rel = (long long)st->idx[0] - arr->lower[0];
+    return rel >= 0 && rel < arr->size[0] ? &arr->items[rel] : nullptr;
+}
+
+Value *loc_resolve(const LocBuf *lb) {
+    if (Value *v = follow_quick(lb->root_arr, lb->st, lb->n)) return v;
+    return follow(lb->root_val, lb->root_arr, lb->st, lb->n);
+}
+Value *ref_path_value(const RefPath *p) {
+    if (Value *v = follow_quick(p->root_arr, p->st, p->n)) return v;
+    return follow(p->root_val, p->root_arr, p->st, p->n);
+}
 
 RefPath *ref_from_loc(const LocBuf *lb) {
     if (lb->n == 0) return nullptr;
@@ -399,6 +423,20 @@ static bool simple_expr(Node *x, int budget) {
 }
 
 
+// simple_expr of an index, kept in an operator node (slot 1 simple, 2 not;
+// the answer cannot change: it depends on the node kinds and name classes).
+static inline bool index_simple(Node *x) {
+    switch (x->kind) {
+    case N_NUM: return true;
+    case N_NAME: if (x->ref_kind == RK_VAR) return true; break;
+    case N_BIN: case N_NEG: case N_NOT: case N_AND: case N_OR:
+        if (!x->slot) x->slot = simple_expr(x, 6) ? 1 : 2;
+        return x->slot == 1;
+    default: break;
+    }
+    return simple_expr(x, 6);
+}
+
 // Out-of-32-bit indices are reported with their real value.
 [[noreturn]] static void range_fail(long long i, const char *name, const ArrayBlock *a, int d) {
     orv_fail("Index %lld out of range for array %s (%lld TO %lld)", i, name, (long long)a->lower[d],
@@ -415,8 +453,9 @@ static Value *elem_step(LocBuf *lb, ArrayBlock *a, const char *name, Node *indic
     s.name = name;
     bool changed = false;
     for (Node *x = indices; x; x = x->next) {
-        bool simple = simple_expr(x, 6);
-        double dv = orv_eval_num(x);
+        bool simple = index_simple(x);
+        double dv;
+        if (!quick_index(x, &dv) && !eval_leaf_num(x, &dv)) dv = orv_eval_num(x);
         if (!simple) {
             changed = true;
             if (!stable) {
@@ -446,11 +485,21 @@ static Value *elem_step(LocBuf *lb, ArrayBlock *a, const char *name, Node *indic
 static VarEntry *array_entry(Node *n) {
     VarEntry *e = nullptr;
     if (n->kind == N_CALL || n->kind == N_NAME) {
-        e = var_find(n->text);
+        e = var_node_cached(n);   // var_find through the node's cache
+        if (!e) e = var_node_find(n);
         if (!e) var_external_check(n->text);
     }
     if (!e || !e->is_array) orv_fail("Unknown function or array %s (arrays are declared with DIM)", n->text);
     return e;
+}
+
+// var_find for the name of an argument node (an array given to a built-in),
+// through the node's cache when the name is a variable's: a name of a
+// procedure or built-in keeps its own use of the node's cache fields.
+static VarEntry *arg_entry(Node *n) {
+    if (n->kind != N_NAME || name_class(n) != RK_VAR) return var_find(n->text);
+    VarEntry *e = var_node_cached(n);
+    return e ? e : var_node_find(n);
 }
 
 static ArrayBlock *entry_block(LocBuf *lb, VarEntry *e, const char *name) {
@@ -494,7 +543,39 @@ static Value *field_step(Node *n, LocBuf *lb, Value *base) {
     return elem_step(lb, a, n->text, n->b);
 }
 
+static Value *loc_general(Node *n, LocBuf *lb, bool reading);
+
 Value *loc_node(Node *n, LocBuf *lb, bool reading) {
+    if (n->kind == N_NAME && n->slot == SLOT_VAR_CACHE && n->ref_kind == RK_VAR) {
+        // A variable whose cache is confirmed here: found, so reading and
+        // writing find the same; a value location means no array and no path.
+        const NameCache *c = (const NameCache *)n->ref;
+        if (c->ctx == var_ctx && c->name == n->text && c->val) {
+            lb->root_val = c->val;
+            lb->root_arr = nullptr;
+            lb->n = 0;
+            return c->val;
+        }
+    }
+    if (n->kind == N_CALL) {
+        if (Value *v = elem_quick(n)) {   // the path of an array the entry holds directly: one step
+            ArrayBlock *a = ((const NameCache *)n->ref)->e->array;
+            lb->root_val = nullptr;
+            lb->root_arr = a;
+            lb->n = 1;
+            LocStep *s = &lb->st[0];
+            *s = LocStep{};
+            s->kind = LS_ELEM;
+            s->name = n->text;
+            s->n = 1;
+            s->idx[0] = (int32_t)(v - a->items) + a->lower[0];
+            return v;
+        }
+    }
+    return loc_general(n, lb, reading);
+}
+
+[[gnu::noinline]] static Value *loc_general(Node *n, LocBuf *lb, bool reading) {
     switch (n->kind) {
     case N_NAME: {
         if (name_class(n) != RK_VAR) orv_fail("Cannot assign to procedure name %s", n->text);
@@ -541,18 +622,16 @@ Value *elem_ptr(const char *name, Node *indices) {
 // these find the same location with the same checks in the same order, and
 // record nothing.
 
-// simple_expr of an index, kept in an operator node (slot 1 simple, 2 not;
-// the answer cannot change: it depends on the node kinds and name classes).
-static inline bool index_simple(Node *x) {
-    switch (x->kind) {
-    case N_NUM: return true;
-    case N_NAME: if (x->ref_kind == RK_VAR) return true; break;
-    case N_BIN: case N_NEG: case N_NOT: case N_AND: case N_OR:
-        if (!x->slot) x->slot = simple_expr(x, 6) ? 1 : 2;
-        return x->slot == 1;
-    default: break;
-    }
-    return simple_expr(x, 6);
+// The element of a two-dimensional array at two quick_sum indices from x,
+// when both are whole numbers inside the bounds; nullptr otherwise (elem_direct's
+// first try: the inline quick paths keep to one dimension). Never raises.
+static Value *quick_elem2(const ArrayBlock *a, const Node *x) {
+    if (a->ndims != 2 || !x->next || x->next->next) return nullptr;
+    long long i = quick_pos(a, 0, x);
+    if (i < 0) return nullptr;
+    long long j = quick_pos(a, 1, x->next);
+    if (j < 0) return nullptr;
+    return &a->items[(size_t)i * (size_t)a->size[1] + (size_t)j];
 }
 
 // Element of an array that a variable entry owns or borrows directly (REDIM
@@ -563,8 +642,10 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     // The common case first: one index that cannot change the array (a
     // literal, a variable, operators on them) into a one-dimensional array.
     double dv;
+    if (indices && indices->next)   // two indices into a two-dimensional array, the next common case
+        if (Value *v = quick_elem2(a, indices)) return v;
     if (indices && !indices->next && a->ndims == 1) {   // w() has no index: the loop below refuses it
-        bool leaf = eval_leaf_num(indices, &dv);
+        bool leaf = quick_index(indices, &dv) || eval_leaf_num(indices, &dv);
         if (leaf || index_simple(indices)) {
             if (!leaf) dv = orv_eval_num(indices);
             long long i = round_ll(dv);
@@ -578,7 +659,7 @@ static Value *elem_direct(ArrayBlock *a, const char *name, Node *indices) {
     bool changed = false;   // an index that might have changed the array (a call)
     for (Node *x = indices; x; x = x->next) {
         if (!index_simple(x)) changed = true;
-        if (!eval_leaf_num(x, &dv)) dv = orv_eval_num(x);
+        if (!quick_index(x, &dv) && !eval_leaf_num(x, &dv)) dv = orv_eval_num(x);
         if (n >= a->ndims) orv_fail("Too many indices for array %s", name);
         long long i = round_ll(dv);
         long long lo = a->lower[n], hi = (long long)a->lower[n] + a->size[n] - 1;
@@ -614,8 +695,8 @@ static Value *call_elem(Node *n) {
     return elem_direct(a, n->text, n->a);
 }
 
-Value *elem_node_ptr(Node *call) {
-    // elem_ptr with the node's cache: the same lookup (no creation) and checks.
+// elem_ptr with the node's cache: the same lookup (no creation) and checks.
+[[gnu::noinline]] static Value *elem_node_general(Node *call) {
     VarEntry *e = var_node_cached(call);
     if (!e) e = var_node_find(call);
     if (!e) var_external_check(call->text);
@@ -626,11 +707,20 @@ Value *elem_node_ptr(Node *call) {
     return elem_direct(a, call->text, call->a);
 }
 
-// Whether direct_loc can find a field node: a field without an index, of a
-// variable, an element or such a field.
-static bool field_direct(const Node *n) {
-    if (n->flag & 1) return false;
-    const Node *b = n->a;
+Value *elem_node_ptr(Node *call) {
+    if (Value *v = elem_quick(call)) return v;
+    return elem_node_general(call);
+}
+
+// Whether direct_loc can find a field node: a field of a variable, an
+// element or such a field, without an index or with indices that cannot
+// change any array or record (a call in one could replace the record that
+// owns the field's array: that needs the path of loc_node).
+static bool field_direct(Node *n) {
+    if (n->flag & 1)
+        for (Node *x = n->b; x; x = x->next)
+            if (!index_simple(x)) return false;
+    Node *b = n->a;
     return b->kind == N_NAME || b->kind == N_CALL || (b->kind == N_FIELD && field_direct(b));
 }
 
@@ -644,11 +734,15 @@ static Value *direct_loc(Node *n) {
         return var_value(e);
     }
     case N_CALL: return call_elem(n);
-    default: {
+    default: {   // N_FIELD: field_step's checks in its order
         Value *base = direct_loc(n->a);
         int pos = field_pos(n, base);
-        RecordBlock *r = (RecordBlock *)base->ref;
-        return &r->fields[pos];
+        Value *f = &((RecordBlock *)base->ref)->fields[pos];
+        if (!(n->flag & 1)) return f;
+        if (f->kind != V_ARR || !f->ref) orv_fail("Field %s is not an array", n->text);
+        ArrayBlock *a = (ArrayBlock *)f->ref;
+        if (a->count == 0) orv_fail("The list %s is empty - APPEND adds to it", n->text);
+        return elem_direct(a, n->text, n->b);
     }
     }
 }
@@ -664,7 +758,7 @@ Value *field_slot(Node *field_node) {
     return f;
 }
 
-Value *field_ptr(Node *field_node) {
+[[gnu::noinline]] static Value *field_general(Node *field_node) {
     Value *v;
     if (field_direct(field_node)) {
         v = direct_loc(field_node);
@@ -677,7 +771,14 @@ Value *field_ptr(Node *field_node) {
     return v;
 }
 
-Value *lvalue_ptr(Node *target) {
+Value *field_quick_out(const Node *f) { return field_quick(f); }
+
+Value *field_ptr(Node *field_node) {
+    if (Value *v = field_quick(field_node)) return v;
+    return field_general(field_node);
+}
+
+[[gnu::noinline]] static Value *lvalue_general(Node *target) {
     if (target->kind == N_NAME) {   // the common case, without a path
         if (name_class(target) != RK_VAR) orv_fail("Cannot assign to procedure name %s", target->text);
         VarEntry *e = var_node_write(target);
@@ -695,6 +796,13 @@ Value *lvalue_ptr(Node *target) {
     if (target->kind == N_FIELD && !(target->flag & 1) && v->kind == V_ARR)
         orv_fail("Field %s is an array - give an index", target->text);
     return v;
+}
+
+Value *lvalue_ptr(Node *target) {
+    Value *v = nullptr;
+    if (target->kind == N_CALL) v = elem_quick(target);
+    else if (target->kind == N_FIELD) v = field_quick(target);
+    return v ? v : lvalue_general(target);
 }
 
 // ---- DIM and REDIM -------------------------------------------------------------
@@ -820,20 +928,21 @@ struct ListArg {
     LocBuf lb;
     VarEntry *entry = nullptr;   // plain name
     bool is_field = false;
-    std::string disp;            // name shown in messages
+    const char *disp = "";       // name shown in messages
+    std::string field_disp;      // its text for a field (base.field)
     bool text = false;           // holds text (its name ends in "$")
 };
 
 static ArrayBlock *list_block(ListArg *L) {
     if (L->entry) return var_array(L->entry);
     Value *v = loc_resolve(&L->lb);
-    if (v->kind != V_ARR || !v->ref) orv_fail("Field %s is not an array", L->disp.c_str());
+    if (v->kind != V_ARR || !v->ref) orv_fail("Field %s is not an array", L->disp);
     return (ArrayBlock *)v->ref;
 }
 
 static ArrayBlock *list_first(ListArg *L, Node *arg, const char *fname) {
     if (arg->kind == N_NAME) {
-        VarEntry *e = var_find(arg->text);
+        VarEntry *e = arg_entry(arg);
         if (!e) {
             var_external_check(arg->text);
             orv_fail("%s: %s is not a list yet - create it first with DIM %s() or DIM %s() = {...}", fname, arg->text,
@@ -847,21 +956,24 @@ static ArrayBlock *list_first(ListArg *L, Node *arg, const char *fname) {
         Value *base = loc_node(arg->a, &L->lb, true);
         Node tmp = *arg;
         Value *f = field_step(&tmp, &L->lb, base);
+        arg->ref = tmp.ref;   // the field position, for the next time
+        arg->ref_kind = tmp.ref_kind;
         if (f->kind != V_ARR) orv_fail("%s needs a list (an array name) first, e.g. %s(names$, ...)", fname, fname);
         L->is_field = true;
-        L->disp = std::string(node_name(arg->a)) + "." + arg->text;
+        L->field_disp = std::string(node_name(arg->a)) + "." + arg->text;
+        L->disp = L->field_disp.c_str();
         L->text = orv_is_str_name(arg->text);
     } else {
         orv_fail("%s needs a list (an array name) first, e.g. %s(names$, ...)", fname, fname);
     }
     ArrayBlock *a = list_block(L);
     if (a->ndims != 1)
-        orv_fail("%s works on a list with one dimension - %s has %d", fname, L->disp.c_str(), a->ndims);
+        orv_fail("%s works on a list with one dimension - %s has %d", fname, L->disp, a->ndims);
     return a;
 }
 
 static void list_value_check(const ArrayBlock *a, const ListArg *L, const Value *v, const char *fname) {
-    const char *dn = L->disp.c_str();
+    const char *dn = L->disp;
     if (a->elem_type) {
         const char *tn = a->elem_type->name;
         if (v->kind != V_REC)
@@ -906,7 +1018,7 @@ void list_builtin(Value *res, int idx, Node *args, const char *fname) {
     *res = vnum(0);
     ListArg L;
     ArrayBlock *a = list_first(&L, args, fname);
-    const char *dn = L.disp.c_str();
+    const char *dn = L.disp;
     switch (idx) {
     case BI_APPEND: {
         TempValue v;
@@ -1020,7 +1132,7 @@ void arr_query_builtin(Value *res, int idx, Node *args, const char *fname) {
 ArrayBlock *orv_array_arg(Node *arg) {
     if (!arg) return nullptr;
     if (arg->kind == N_NAME) {
-        VarEntry *e = var_find(arg->text);
+        VarEntry *e = arg_entry(arg);
         if (!e || !e->is_array) return nullptr;
         return var_array(e);
     }
@@ -1045,7 +1157,7 @@ static bool string_array_ok(const ArrayBlock *a, bool dollar) {
 
 ArrayBlock *out_array(Node *arg, const char *bname) {
     if (arg && arg->kind == N_NAME) {
-        VarEntry *e = var_find(arg->text);
+        VarEntry *e = arg_entry(arg);
         if (e) {
             if (!e->is_array) orv_fail("%s needs an array name, e.g. parts$", bname);
             ArrayBlock *a = var_array(e);

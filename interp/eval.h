@@ -186,6 +186,109 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
     return true;
 }
 
+// ---- Quick element and field access (the hot loops' cases) ----
+// Small enough to inline anywhere: they take only caches already confirmed
+// in this context (the general paths confirm them, so from the second run of
+// a node in a context these apply), and they call nothing.
+
+// A literal, or a numeric variable whose cache is confirmed in this context
+// (eval_leaf_num without the confirming). Never raises.
+[[gnu::always_inline]] inline bool quick_leaf(const Node *n, double *x) {
+    if (n->kind == N_NUM) {
+        *x = n->num;
+        return true;
+    }
+    if (n->slot != SLOT_VAR_CACHE || n->kind != N_NAME) return false;
+    const NameCache *c = (const NameCache *)n->ref;
+    if (c->ctx != var_ctx || c->name != n->text || !c->val || c->val->kind != V_NUM) return false;
+    *x = c->val->num;
+    return true;
+}
+
+// What an index usually is: a quick_leaf, or + - * of two. The result of an
+// operator may be an infinity or NaN, where the evaluator raises instead.
+// Has no effects, so the evaluator may evaluate it again. Never raises.
+[[gnu::always_inline]] inline bool quick_sum(const Node *x, double *dv) {
+    if (quick_leaf(x, dv)) return true;
+    double l, r;
+    if (x->kind != N_BIN || !quick_leaf(x->a, &l) || !quick_leaf(x->b, &r)) return false;
+    if (x->op == OP_ADD) *dv = l + r;
+    else if (x->op == OP_SUB) *dv = l - r;
+    else if (x->op == OP_MUL) *dv = l * r;
+    else return false;
+    return true;
+}
+// The same when the result is the evaluator's: finite.
+[[gnu::always_inline]] inline bool quick_index(const Node *x, double *dv) {
+    return quick_sum(x, dv) && *dv - *dv == 0;   // false for an infinity or NaN
+}
+
+// The position of a quick_sum index in dimension d of a, when it is a whole
+// number inside the bounds; -1 otherwise. Never raises.
+[[gnu::always_inline]] inline long long quick_pos(const ArrayBlock *a, int d, const Node *x) {
+    double dv;
+    if (!quick_sum(x, &dv)) return -1;   // an infinity or NaN fails the bounds below
+    // Inside the bounds as a double first (NaN fails), so the conversion is
+    // defined; an index that is not whole is rounded by the general path. An
+    // empty list has size 0: nothing is inside, and the general path says so.
+    double lo = a->lower[d];
+    if (!(dv >= lo && dv <= lo + (a->size[d] - 1))) return -1;
+    int32_t i = (int32_t)dv;
+    if ((double)i != dv) return -1;
+    return (long long)i - a->lower[d];
+}
+// The element of a one-dimensional array at one quick_sum index, when it is
+// a whole number inside the bounds; nullptr otherwise. Never raises.
+[[gnu::always_inline]] inline Value *quick_elem_of(const ArrayBlock *a, const Node *x) {
+    if (a->ndims != 1 || !x || x->next) return nullptr;
+    long long k = quick_pos(a, 0, x);
+    return k >= 0 ? &a->items[k] : nullptr;
+}
+
+// The element an N_CALL of an array names, for the plain case only: the
+// node's cache confirmed, an array the entry owns or borrows directly, and
+// quick_elem_of's index. In every other case (nullptr) the caller takes
+// elem_node_ptr or lvalue_ptr, which do the same again with every check in
+// its order. The location is good only until the program next changes the
+// array: use it at once. Never raises.
+[[gnu::always_inline]] inline Value *elem_quick(const Node *call) {
+    if (call->slot != SLOT_VAR_CACHE || call->ref_kind != RK_VAR) return nullptr;
+    const NameCache *c = (const NameCache *)call->ref;
+    if (c->ctx != var_ctx || c->name != call->text) return nullptr;
+    const VarEntry *e = c->e;
+    if (!e->is_array || e->path) return nullptr;
+    return quick_elem_of(e->array, call->a);
+}
+
+// The field a field node names, of an element elem_quick finds, of a record
+// variable whose cache is confirmed or of such a field, when the field
+// position cached in the node is for this record's TYPE: the field when it
+// is not an array and the node has no index, the element when it is one and
+// the node's index is quick_elem_of's; nullptr otherwise (the caller takes
+// field_ptr or lvalue_ptr). The same lifetime as elem_quick. Never raises.
+Value *field_quick_out(const Node *f);   // field_quick, out of line (arrays.cpp)
+inline Value *field_quick(const Node *f) {
+    if (f->ref_kind <= 0) return nullptr;
+    const Node *b = f->a;
+    const Value *base;
+    if (b->kind == N_CALL) {
+        base = elem_quick(b);
+    } else if (b->kind == N_NAME && b->slot == SLOT_VAR_CACHE && b->ref_kind == RK_VAR) {
+        const NameCache *c = (const NameCache *)b->ref;
+        base = c->ctx == var_ctx && c->name == b->text ? c->val : nullptr;   // nullptr for an array or a path
+    } else if (b->kind == N_FIELD) [[unlikely]] {
+        base = field_quick_out(b);   // a record inside a record
+    } else {
+        return nullptr;
+    }
+    if (!base || base->kind != V_REC || !base->ref) return nullptr;
+    const RecordBlock *r = (const RecordBlock *)base->ref;
+    if (r->type != f->ref) return nullptr;
+    Value *v = &r->fields[f->ref_kind - 1];
+    if (f->flag & 1) return v->kind == V_ARR && v->ref ? quick_elem_of((const ArrayBlock *)v->ref, f->b) : nullptr;
+    return v->kind == V_ARR ? nullptr : v;
+}
+
 // The value an entry stands for (through its alias or reference path).
 // Raises only when a reference path no longer resolves.
 Value *ref_path_value(const RefPath *p);
