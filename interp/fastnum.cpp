@@ -427,9 +427,14 @@ FNode *compile_base(Builder &b, Node *x, int depth) {
 
 // Compiles n into its FastRoot, or marks it FAST_NONE. A literal or a plain
 // variable alone is left to the evaluator's own leaf path.
-// A literal text or a string variable.
+// A literal text, a string variable, an element of a string array or a text field.
 bool is_text_leaf(Node *x) {
-    return x->kind == N_STR || (x->kind == N_NAME && name_class(x) == RK_VAR && orv_is_str_name(x->text));
+    switch (x->kind) {
+    case N_STR: return true;
+    case N_NAME: case N_CALL: return name_class(x) == RK_VAR && orv_is_str_name(x->text);
+    case N_FIELD: return orv_is_str_name(x->text);
+    default: return false;
+    }
 }
 
 void compile(Node *n) {
@@ -546,14 +551,21 @@ bool fast_let_run(Node *s) {
     return fast_let(s);
 }
 
-// The text of a literal, or of a string variable whose cache is confirmed in
-// this context; nullptr otherwise.
+// The text of a literal, or of a string variable, element or field that the
+// caches confirmed in this context find without any effect; nullptr otherwise.
 static const char *text_view(Node *x) {
-    if (x->kind == N_STR) return x->text ? x->text : "";
-    VarEntry *e = var_node_cached(x);
-    if (!e || e->is_array || e->path) return nullptr;
-    const Value *v = e->alias ? e->alias : &e->value;
-    return v->kind == V_STR ? vtext(v) : nullptr;
+    const Value *v;
+    switch (x->kind) {
+    case N_STR: return x->text ? x->text : "";
+    case N_CALL: v = elem_quick(x); break;    // effect-free indices only, or nullptr
+    case N_FIELD: v = field_quick(x); break;
+    default: {
+        VarEntry *e = var_node_cached(x);
+        if (!e || e->is_array || e->path) return nullptr;
+        v = e->alias ? e->alias : &e->value;
+    }
+    }
+    return v && v->kind == V_STR ? vtext(v) : nullptr;
 }
 
 bool fast_text_compare(Node *n, double *x) {

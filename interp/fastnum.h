@@ -57,7 +57,7 @@ struct FastRoot {
 // Node.fast: nullptr until the node is first run, then one of these or a FastRoot.
 #define FAST_NONE ((void *)1)    // not compiled: the tree walk runs it
 #define FAST_INNER ((void *)2)   // part of a compiled ancestor: the tree walk when that one gives up
-#define FAST_TEXT ((void *)3)    // a comparison of two texts, each a literal or a string variable
+#define FAST_TEXT ((void *)3)    // a comparison of two texts, each a literal, a variable, an element or a field
 
 // Set by a compiled expression that gives up; its result is then ignored.
 extern bool fast_bad;
