@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
-#include <vector>
 
 CallFrame dbg_fr[CALL_DEPTH_MAX + 2];
 
@@ -54,12 +53,13 @@ Proc *orv_find_proc_here(const char *upper) {
 // ---- activations ---------------------------------------------------------------
 
 // The storage of a call's local table and entries is reused: calls nest
-// strictly, so the frames form a stack (frame_top of them in use). A frame
-// keeps room for its parameters' entries side by side, so binding one
-// allocates nothing, and chunks for the other names of its table (LOCAL,
-// SHARED, an EXTERNAL procedure's own). Frames are never given back to the
-// system (they stay reachable from here; the frame list is never destroyed,
-// not even at exit, so the leak checker sees them as still in use).
+// strictly, so the frames form a stack, linked upwards from frame_base
+// (frame_free is the lowest one not in use). A frame keeps room for its
+// parameters' entries side by side, so binding one allocates nothing, and
+// chunks for the other names of its table (LOCAL, SHARED, an EXTERNAL
+// procedure's own). Frames are never given back to the system (they stay
+// reachable from frame_base, not even freed at exit, so the leak checker
+// sees them as still in use).
 enum { CHUNK_ENTRIES = 8 };
 struct EntryChunk {
     EntryChunk *next;
@@ -71,9 +71,10 @@ struct Frame {
     int cap;
     int extra_used;       // entries of the chunks in use, in chunk order
     EntryChunk *chunks;
+    Frame *up;            // the next frame of the stack, made when this one is first used
 };
-static std::vector<Frame *> &frames = *new std::vector<Frame *>;
-static size_t frame_top = 0;
+static Frame *const frame_base = new Frame{};   // keeps every frame reachable
+static Frame *frame_free = frame_base;
 
 // A new entry in the frame whose table t is (var_add, for the running procedure).
 VarEntry *frame_entry_add(VarTable *t, const char *name) {
@@ -101,10 +102,9 @@ VarEntry *frame_entry_add(VarTable *t, const char *name) {
     return e;
 }
 
-// Makes frame frame_top exist with room for n parameters (the frame is free).
-[[gnu::noinline]] static void frame_make_room(int n) {
-    if (frame_top == frames.size()) frames.push_back(new Frame{});
-    Frame *f = frames[frame_top];
+// Gives the free frame f room for n parameters and a frame above it.
+[[gnu::noinline]] static void frame_make_room(Frame *f, int n) {
+    if (!f->up) f->up = new Frame{};
     if (f->cap < n) {
         free(f->params);
         f->params = (VarEntry *)orv_xmalloc(sizeof(VarEntry) * (size_t)n);
@@ -201,8 +201,9 @@ struct CallScope {
     bool entered = false;
     bool by_value = true;   // no parameter bound by reference or as an array
     CallScope(Proc *p) : proc(p) {   // proc_facts(p) has run
-        if (frame_top == frames.size() || frames[frame_top]->cap < p->nparams) frame_make_room(p->nparams);
-        frame = frames[frame_top++];
+        frame = frame_free;
+        if (frame->cap < p->nparams || !frame->up) frame_make_room(frame, p->nparams);
+        frame_free = frame->up;
         // Field by field: a zeroing initialiser of the whole record costs more here.
         scope.locals = &frame->table;
         scope.outer = p->is_external ? nullptr : &globals;
@@ -230,7 +231,7 @@ struct CallScope {
         // procedure's): every entry of the frame.
         if (scope.unsettled || proc->is_external) frame_clear_all(frame, &scope, proc);
         else frame_clear_params(frame, proc->param_chains, scope.nslots, by_value);
-        frame_top--;
+        frame_free = frame;
         vfree(&scope.result);
     }
     CallScope(const CallScope &) = delete;
@@ -413,6 +414,12 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     // error leaves the line and file of the error for its handler instead.
     orv_cur_line = caller_line;
     cur_file = caller_file;
+    if (ns->result.kind == V_NUM) {
+        // Field by field: RETURN has just stored them one by one, and a
+        // copy of the whole record would wait for those stores to land.
+        *out = vnum(ns->result.num);
+        return;
+    }
     *out = ns->result;
     ns->result = vnum(0);
 }
