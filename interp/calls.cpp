@@ -414,7 +414,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     // error leaves the line and file of the error for its handler instead.
     orv_cur_line = caller_line;
     cur_file = caller_file;
-    if (ns->result.kind == V_NUM) {
+    if (ns->result.kind == V_NUM && !ns->result.str && !ns->result.ref) {
         // Field by field: RETURN has just stored them one by one, and a
         // copy of the whole record would wait for those stores to land.
         *out = vnum(ns->result.num);
