@@ -113,14 +113,15 @@ VarEntry *frame_entry_add(VarTable *t, const char *name);
 // The cache of a name node (vars.cpp says when each kind is valid); Node.slot
 // SLOT_VAR_CACHE marks a node whose ref points to one.
 enum { SLOT_VAR_CACHE = 0x56415243 };
-enum { NC_SERIAL = 0, NC_PARAM = 1, NC_GLOBAL = 2 };
+enum { NC_SERIAL = 0, NC_PARAM = 1, NC_GLOBAL = 2, NC_LOCAL = 3 };
 struct NameCache {
     VarEntry *e;
     const char *name;    // a node copied with its cache and given another name must not use it
     uint64_t serial;     // NC_SERIAL: the activation's serial
-    Proc *proc;          // NC_PARAM, NC_GLOBAL: the procedure (nullptr for the main program)
+    Proc *proc;          // NC_PARAM, NC_GLOBAL, NC_LOCAL: the procedure (nullptr for the main program)
     int kind;
-    int k;               // NC_PARAM: the parameter's position
+    int k;               // NC_PARAM: the parameter's position; NC_LOCAL: the entry's chain
+    const char *entry_name;   // NC_LOCAL: the name text the entry was made with
     // The context (var_ctx) in which e was last confirmed, and e's value
     // location (nullptr for an array or a reference path): while var_ctx is
     // unchanged the lookup would find e again, and e and its location live.
@@ -135,6 +136,9 @@ struct NameCache {
 extern uint64_t var_ctx;
 extern uint64_t var_ctx_issued;
 inline void var_ctx_new() { var_ctx = ++var_ctx_issued; }
+// NC_LOCAL: the entry of the current activation's table whose name is the
+// text c->entry_name (the same text, not only the same name), or nullptr.
+VarEntry *var_local_again(const Scope *s, const NameCache *c);
 // The entry a name node's cache holds for the current scope, or nullptr when
 // the name must be looked up; a cache made in another context is checked
 // for this one and, when it holds, stamped with it. Never raises.
@@ -148,6 +152,7 @@ inline VarEntry *var_node_cached(Node *n) {
     switch (c->kind) {
     case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? &s->slots[c->k] : nullptr; break;
     case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled ? c->e : nullptr; break;
+    case NC_LOCAL: e = s->proc == c->proc ? var_local_again(s, c) : nullptr; break;
     default: e = c->serial == s->serial ? c->e : nullptr; break;
     }
     if (e) {

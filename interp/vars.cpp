@@ -78,6 +78,11 @@ VarEntry *var_for_write(const char *name) {
 //   program or from a settled activation of an internal proc (its local table
 //   holds exactly the parameters, none of them the name). Valid in the main
 //   program, or in any settled activation of that proc (the same local names).
+// - NC_LOCAL: an entry of the activation's own table besides the parameters
+//   (LOCAL, SHARED, an EXTERNAL procedure's own name). In an activation of the
+//   same proc, an entry of its own table made with the same name text is the
+//   one the lookup finds (the own table comes first and holds a name once);
+//   without one the name is looked up.
 // - NC_SERIAL: anything else, for the one activation it was found in, while
 //   that activation's table does not grow (it takes a new serial then).
 // A cache also remembers the context (var_ctx) it was last confirmed in, so
@@ -106,6 +111,7 @@ static void remember(Node *n, VarEntry *e) {
     c->proc = s->proc;
     c->kind = NC_SERIAL;
     c->k = 0;
+    c->entry_name = nullptr;
     c->ctx = var_ctx;
     c->val = entry_location(e);
     // Compared as addresses: e may be any table's entry.
@@ -114,10 +120,26 @@ static void remember(Node *n, VarEntry *e) {
         c->k = (int)(e - s->slots);
         return;
     }
-    // The main program's own table, or a settled internal activation whose
-    // local table (parameters only, and e is none of them) does not have it.
-    if (s->locals == &globals || (s->outer == &globals && !s->unsettled && !tfind(s->locals, n->text)))
+    if (s->locals == &globals) {   // the main program's own table
         c->kind = NC_GLOBAL;
+        return;
+    }
+    VarEntry *own = tfind(s->locals, n->text);
+    if (own == e) {
+        c->kind = NC_LOCAL;
+        c->k = (int)vt_hash(n->text);
+        c->entry_name = e->name;
+        return;
+    }
+    // A settled internal activation whose local table (parameters only, and
+    // e is none of them) does not have it.
+    if (s->outer == &globals && !s->unsettled && !own) c->kind = NC_GLOBAL;
+}
+
+VarEntry *var_local_again(const Scope *s, const NameCache *c) {
+    for (VarEntry *e = s->locals->chains[c->k]; e; e = e->next)
+        if (e->name == c->entry_name) return e;
+    return nullptr;
 }
 
 bool eval_leaf_confirm(Node *n, double *x) {
