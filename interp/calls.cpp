@@ -76,8 +76,9 @@ struct Frame {
 static Frame *const frame_base = new Frame{};   // keeps every frame reachable
 static Frame *frame_free = frame_base;
 
-// A new entry in the frame whose table t is (var_add, for the running procedure).
-VarEntry *frame_entry_add(VarTable *t, const char *name) {
+// A new entry in the frame whose table t is (var_add, for the running
+// procedure); h is the name's chain.
+VarEntry *frame_entry_add(VarTable *t, const char *name, unsigned h) {
     static_assert(std::is_standard_layout_v<Frame> && offsetof(Frame, table) == 0, "the table opens the frame");
     Frame *f = reinterpret_cast<Frame *>(t);
     // Entry i of the frame is in chunk i / CHUNK_ENTRIES; missing chunks are made.
@@ -96,7 +97,6 @@ VarEntry *frame_entry_add(VarTable *t, const char *name) {
     *e = VarEntry{};
     e->name = name;
     if (orv_is_str_name(name)) e->value.kind = V_STR;   // the empty string is stored as no text
-    unsigned h = vt_hash(name);
     e->next = t->chains[h];
     t->chains[h] = e;
     return e;
@@ -113,10 +113,13 @@ VarEntry *frame_entry_add(VarTable *t, const char *name) {
 }
 
 // Releases what an entry owns (the entry itself stays where it is).
-static void entry_clear(VarEntry *e) {
+[[gnu::noinline]] static void entry_clear_owned(VarEntry *e) {
     if (e->path) ref_free(e->path);
     vfree(&e->value);
     if (e->is_array && e->owns_array) arr_free(e->array);
+}
+static inline void entry_clear(VarEntry *e) {
+    if (e->value.kind != V_NUM || e->path || e->is_array) entry_clear_owned(e);   // a number owns nothing
 }
 
 // Empties the frame of an activation whose table may hold other entries
@@ -143,7 +146,7 @@ static inline void frame_clear_params(Frame *f, const unsigned char *chain, int 
     VarEntry *e = f->params;
     for (int k = 0; k < n; k++, e++) {
         f->table.chains[chain[k]] = nullptr;
-        if (e->value.kind != V_NUM || (!by_value && (e->path || e->is_array))) entry_clear(e);
+        if (e->value.kind != V_NUM || (!by_value && (e->path || e->is_array))) entry_clear_owned(e);
     }
 }
 

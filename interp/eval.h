@@ -108,8 +108,8 @@ void var_external_check(const char *name);
 // Adds an entry to a live table (tadd) and invalidates the name caches.
 VarEntry *var_add(VarTable *t, const char *name);
 // tadd for the local table of a running procedure (calls.cpp): the entry
-// comes from the call's frame and goes with it.
-VarEntry *frame_entry_add(VarTable *t, const char *name);
+// comes from the call's frame and goes with it; h is vt_hash(name).
+VarEntry *frame_entry_add(VarTable *t, const char *name, unsigned h);
 // The cache of a name node (vars.cpp says when each kind is valid); Node.slot
 // SLOT_VAR_CACHE marks a node whose ref points to one.
 enum { SLOT_VAR_CACHE = 0x56415243 };

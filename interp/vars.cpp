@@ -24,10 +24,11 @@ VarEntry *var_add(VarTable *t, const char *name) {
     // this activation's caches found (a new serial drops them). Its entries
     // come from the call's frame.
     if (t != &globals) {
+        unsigned h = vt_hash(name);
         sc->unsettled = 1;
         sc->serial = scope_new_serial();
-        sc->added_chains |= (uint64_t)1 << vt_hash(name);
-        return frame_entry_add(t, name);
+        sc->added_chains |= (uint64_t)1 << h;
+        return frame_entry_add(t, name, h);
     }
     return tadd(t, name);
 }
