@@ -136,9 +136,10 @@ struct NameCache {
 extern uint64_t var_ctx;
 extern uint64_t var_ctx_issued;
 inline void var_ctx_new() { var_ctx = ++var_ctx_issued; }
-// NC_LOCAL: the entry of the current activation's table whose name is the
-// text c->entry_name (the same text, not only the same name), or nullptr.
-VarEntry *var_local_again(const Scope *s, const NameCache *c);
+// The rest of var_node_cached, out of line (vars.cpp): the cache c of a
+// node, made in another context, checked for this one by its kind's rule and,
+// when it holds, stamped with it.
+VarEntry *var_node_confirm(NameCache *c);
 // The entry a name node's cache holds for the current scope, or nullptr when
 // the name must be looked up; a cache made in another context is checked
 // for this one and, when it holds, stamped with it. Never raises.
@@ -147,20 +148,7 @@ inline VarEntry *var_node_cached(Node *n) {
     NameCache *c = (NameCache *)n->ref;
     if (c->name != n->text) return nullptr;
     if (c->ctx == var_ctx) return c->e;
-    const Scope *s = sc;
-    VarEntry *e;
-    switch (c->kind) {
-    case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? &s->slots[c->k] : nullptr; break;
-    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled ? c->e : nullptr; break;
-    case NC_LOCAL: e = s->proc == c->proc ? var_local_again(s, c) : nullptr; break;
-    default: e = c->serial == s->serial ? c->e : nullptr; break;
-    }
-    if (e) {
-        c->e = e;
-        c->val = (e->is_array || e->path) ? nullptr : (e->alias ? e->alias : &e->value);
-        c->ctx = var_ctx;
-    }
-    return e;
+    return var_node_confirm(c);
 }
 
 // A literal, or a numeric variable whose entry the node's cache holds: its
@@ -172,7 +160,7 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
         return true;
     }
     if (n->slot != SLOT_VAR_CACHE || n->kind != N_NAME) return false;   // no cache: a lookup is needed
-    const NameCache *c = (const NameCache *)n->ref;
+    NameCache *c = (NameCache *)n->ref;
     if (c->name != n->text) return false;   // a copied node's cache is not its own
     const Value *v;
     if (c->ctx == var_ctx) {   // the cache confirmed in this context
@@ -182,7 +170,8 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
         // bound it: no context to confirm. Every entry holds its own value.
         v = &sc->slots[c->k].value;
     } else if (c->kind == NC_GLOBAL && c->proc == sc->proc && !sc->unsettled && n->ref_kind == RK_VAR) {
-        v = c->val;   // a main-program entry, where it always was
+        v = c->val;   // a main-program entry, where it always was: confirmed for this context
+        c->ctx = var_ctx;
     } else {
         return eval_leaf_confirm(n, x);
     }

@@ -137,10 +137,29 @@ static void remember(Node *n, VarEntry *e) {
     if (s->outer == &globals && !s->unsettled && !own) c->kind = NC_GLOBAL;
 }
 
-VarEntry *var_local_again(const Scope *s, const NameCache *c) {
+// NC_LOCAL: the entry of the current activation's table whose name is the
+// text c->entry_name (the same text, not only the same name), or nullptr.
+static VarEntry *local_again(const Scope *s, const NameCache *c) {
     for (VarEntry *e = s->locals->chains[c->k]; e; e = e->next)
         if (e->name == c->entry_name) return e;
     return nullptr;
+}
+
+VarEntry *var_node_confirm(NameCache *c) {
+    const Scope *s = sc;
+    VarEntry *e;
+    switch (c->kind) {
+    case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? &s->slots[c->k] : nullptr; break;
+    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled ? c->e : nullptr; break;
+    case NC_LOCAL: e = s->proc == c->proc ? local_again(s, c) : nullptr; break;
+    default: e = c->serial == s->serial ? c->e : nullptr; break;
+    }
+    if (e) {
+        c->e = e;
+        c->val = entry_location(e);
+        c->ctx = var_ctx;
+    }
+    return e;
 }
 
 bool eval_leaf_confirm(Node *n, double *x) {
