@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
-#include <vector>
 
 CallFrame dbg_fr[CALL_DEPTH_MAX + 2];
 
@@ -54,12 +53,13 @@ Proc *orv_find_proc_here(const char *upper) {
 // ---- activations ---------------------------------------------------------------
 
 // The storage of a call's local table and entries is reused: calls nest
-// strictly, so the frames form a stack (frame_top of them in use). A frame
-// keeps room for its parameters' entries side by side, so binding one
-// allocates nothing, and chunks for the other names of its table (LOCAL,
-// SHARED, an EXTERNAL procedure's own). Frames are never given back to the
-// system (they stay reachable from here; the frame list is never destroyed,
-// not even at exit, so the leak checker sees them as still in use).
+// strictly, so the frames form a stack, linked upwards from frame_base
+// (frame_free is the lowest one not in use). A frame keeps room for its
+// parameters' entries side by side, so binding one allocates nothing, and
+// chunks for the other names of its table (LOCAL, SHARED, an EXTERNAL
+// procedure's own). Frames are never given back to the system (they stay
+// reachable from frame_base, not even freed at exit, so the leak checker
+// sees them as still in use).
 enum { CHUNK_ENTRIES = 8 };
 struct EntryChunk {
     EntryChunk *next;
@@ -71,12 +71,14 @@ struct Frame {
     int cap;
     int extra_used;       // entries of the chunks in use, in chunk order
     EntryChunk *chunks;
+    Frame *up;            // the next frame of the stack, made when this one is first used
 };
-static std::vector<Frame *> &frames = *new std::vector<Frame *>;
-static size_t frame_top = 0;
+static Frame *const frame_base = new Frame{};   // keeps every frame reachable
+static Frame *frame_free = frame_base;
 
-// A new entry in the frame whose table t is (var_add, for the running procedure).
-VarEntry *frame_entry_add(VarTable *t, const char *name) {
+// A new entry in the frame whose table t is (var_add, for the running
+// procedure); h is the name's chain.
+VarEntry *frame_entry_add(VarTable *t, const char *name, unsigned h) {
     static_assert(std::is_standard_layout_v<Frame> && offsetof(Frame, table) == 0, "the table opens the frame");
     Frame *f = reinterpret_cast<Frame *>(t);
     // Entry i of the frame is in chunk i / CHUNK_ENTRIES; missing chunks are made.
@@ -95,16 +97,14 @@ VarEntry *frame_entry_add(VarTable *t, const char *name) {
     *e = VarEntry{};
     e->name = name;
     if (orv_is_str_name(name)) e->value.kind = V_STR;   // the empty string is stored as no text
-    unsigned h = vt_hash(name);
     e->next = t->chains[h];
     t->chains[h] = e;
     return e;
 }
 
-// Makes frame frame_top exist with room for n parameters (the frame is free).
-[[gnu::noinline]] static void frame_make_room(int n) {
-    if (frame_top == frames.size()) frames.push_back(new Frame{});
-    Frame *f = frames[frame_top];
+// Gives the free frame f room for n parameters and a frame above it.
+[[gnu::noinline]] static void frame_make_room(Frame *f, int n) {
+    if (!f->up) f->up = new Frame{};
     if (f->cap < n) {
         free(f->params);
         f->params = (VarEntry *)orv_xmalloc(sizeof(VarEntry) * (size_t)n);
@@ -113,10 +113,13 @@ VarEntry *frame_entry_add(VarTable *t, const char *name) {
 }
 
 // Releases what an entry owns (the entry itself stays where it is).
-static void entry_clear(VarEntry *e) {
+[[gnu::noinline]] static void entry_clear_owned(VarEntry *e) {
     if (e->path) ref_free(e->path);
     vfree(&e->value);
     if (e->is_array && e->owns_array) arr_free(e->array);
+}
+static inline void entry_clear(VarEntry *e) {
+    if (e->value.kind != V_NUM || e->path || e->is_array) entry_clear_owned(e);   // a number owns nothing
 }
 
 // Empties the frame of an activation whose table may hold other entries
@@ -143,7 +146,7 @@ static inline void frame_clear_params(Frame *f, const unsigned char *chain, int 
     VarEntry *e = f->params;
     for (int k = 0; k < n; k++, e++) {
         f->table.chains[chain[k]] = nullptr;
-        if (e->value.kind != V_NUM || (!by_value && (e->path || e->is_array))) entry_clear(e);
+        if (e->value.kind != V_NUM || (!by_value && (e->path || e->is_array))) entry_clear_owned(e);
     }
 }
 
@@ -201,8 +204,9 @@ struct CallScope {
     bool entered = false;
     bool by_value = true;   // no parameter bound by reference or as an array
     CallScope(Proc *p) : proc(p) {   // proc_facts(p) has run
-        if (frame_top == frames.size() || frames[frame_top]->cap < p->nparams) frame_make_room(p->nparams);
-        frame = frames[frame_top++];
+        frame = frame_free;
+        if (frame->cap < p->nparams || !frame->up) frame_make_room(frame, p->nparams);
+        frame_free = frame->up;
         // Field by field: a zeroing initialiser of the whole record costs more here.
         scope.locals = &frame->table;
         scope.outer = p->is_external ? nullptr : &globals;
@@ -230,7 +234,7 @@ struct CallScope {
         // procedure's): every entry of the frame.
         if (scope.unsettled || proc->is_external) frame_clear_all(frame, &scope, proc);
         else frame_clear_params(frame, proc->param_chains, scope.nslots, by_value);
-        frame_top--;
+        frame_free = frame;
         vfree(&scope.result);
     }
     CallScope(const CallScope &) = delete;
@@ -413,6 +417,12 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     // error leaves the line and file of the error for its handler instead.
     orv_cur_line = caller_line;
     cur_file = caller_file;
+    if (ns->result.kind == V_NUM && !ns->result.str && !ns->result.ref) {
+        // Field by field: RETURN has just stored them one by one, and a
+        // copy of the whole record would wait for those stores to land.
+        *out = vnum(ns->result.num);
+        return;
+    }
     *out = ns->result;
     ns->result = vnum(0);
 }

@@ -108,19 +108,20 @@ void var_external_check(const char *name);
 // Adds an entry to a live table (tadd) and invalidates the name caches.
 VarEntry *var_add(VarTable *t, const char *name);
 // tadd for the local table of a running procedure (calls.cpp): the entry
-// comes from the call's frame and goes with it.
-VarEntry *frame_entry_add(VarTable *t, const char *name);
+// comes from the call's frame and goes with it; h is vt_hash(name).
+VarEntry *frame_entry_add(VarTable *t, const char *name, unsigned h);
 // The cache of a name node (vars.cpp says when each kind is valid); Node.slot
 // SLOT_VAR_CACHE marks a node whose ref points to one.
 enum { SLOT_VAR_CACHE = 0x56415243 };
-enum { NC_SERIAL = 0, NC_PARAM = 1, NC_GLOBAL = 2 };
+enum { NC_SERIAL = 0, NC_PARAM = 1, NC_GLOBAL = 2, NC_LOCAL = 3 };
 struct NameCache {
     VarEntry *e;
     const char *name;    // a node copied with its cache and given another name must not use it
     uint64_t serial;     // NC_SERIAL: the activation's serial
-    Proc *proc;          // NC_PARAM, NC_GLOBAL: the procedure (nullptr for the main program)
+    Proc *proc;          // NC_PARAM, NC_GLOBAL, NC_LOCAL: the procedure (nullptr for the main program)
     int kind;
-    int k;               // NC_PARAM: the parameter's position
+    int k;               // NC_PARAM: the parameter's position; NC_LOCAL: the entry's chain
+    const char *entry_name;   // NC_LOCAL: the name text the entry was made with
     // The context (var_ctx) in which e was last confirmed, and e's value
     // location (nullptr for an array or a reference path): while var_ctx is
     // unchanged the lookup would find e again, and e and its location live.
@@ -135,6 +136,10 @@ struct NameCache {
 extern uint64_t var_ctx;
 extern uint64_t var_ctx_issued;
 inline void var_ctx_new() { var_ctx = ++var_ctx_issued; }
+// The rest of var_node_cached, out of line (vars.cpp): the cache c of a
+// node, made in another context, checked for this one by its kind's rule and,
+// when it holds, stamped with it.
+VarEntry *var_node_confirm(NameCache *c);
 // The entry a name node's cache holds for the current scope, or nullptr when
 // the name must be looked up; a cache made in another context is checked
 // for this one and, when it holds, stamped with it. Never raises.
@@ -143,19 +148,7 @@ inline VarEntry *var_node_cached(Node *n) {
     NameCache *c = (NameCache *)n->ref;
     if (c->name != n->text) return nullptr;
     if (c->ctx == var_ctx) return c->e;
-    const Scope *s = sc;
-    VarEntry *e;
-    switch (c->kind) {
-    case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? &s->slots[c->k] : nullptr; break;
-    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled ? c->e : nullptr; break;
-    default: e = c->serial == s->serial ? c->e : nullptr; break;
-    }
-    if (e) {
-        c->e = e;
-        c->val = (e->is_array || e->path) ? nullptr : (e->alias ? e->alias : &e->value);
-        c->ctx = var_ctx;
-    }
-    return e;
+    return var_node_confirm(c);
 }
 
 // A literal, or a numeric variable whose entry the node's cache holds: its
@@ -167,7 +160,7 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
         return true;
     }
     if (n->slot != SLOT_VAR_CACHE || n->kind != N_NAME) return false;   // no cache: a lookup is needed
-    const NameCache *c = (const NameCache *)n->ref;
+    NameCache *c = (NameCache *)n->ref;
     if (c->name != n->text) return false;   // a copied node's cache is not its own
     const Value *v;
     if (c->ctx == var_ctx) {   // the cache confirmed in this context
@@ -177,7 +170,8 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
         // bound it: no context to confirm. Every entry holds its own value.
         v = &sc->slots[c->k].value;
     } else if (c->kind == NC_GLOBAL && c->proc == sc->proc && !sc->unsettled && n->ref_kind == RK_VAR) {
-        v = c->val;   // a main-program entry, where it always was
+        v = c->val;   // a main-program entry, where it always was: confirmed for this context
+        c->ctx = var_ctx;
     } else {
         return eval_leaf_confirm(n, x);
     }

@@ -24,10 +24,11 @@ VarEntry *var_add(VarTable *t, const char *name) {
     // this activation's caches found (a new serial drops them). Its entries
     // come from the call's frame.
     if (t != &globals) {
+        unsigned h = vt_hash(name);
         sc->unsettled = 1;
         sc->serial = scope_new_serial();
-        sc->added_chains |= (uint64_t)1 << vt_hash(name);
-        return frame_entry_add(t, name);
+        sc->added_chains |= (uint64_t)1 << h;
+        return frame_entry_add(t, name, h);
     }
     return tadd(t, name);
 }
@@ -78,6 +79,11 @@ VarEntry *var_for_write(const char *name) {
 //   program or from a settled activation of an internal proc (its local table
 //   holds exactly the parameters, none of them the name). Valid in the main
 //   program, or in any settled activation of that proc (the same local names).
+// - NC_LOCAL: an entry of the activation's own table besides the parameters
+//   (LOCAL, SHARED, an EXTERNAL procedure's own name). In an activation of the
+//   same proc, an entry of its own table made with the same name text is the
+//   one the lookup finds (the own table comes first and holds a name once);
+//   without one the name is looked up.
 // - NC_SERIAL: anything else, for the one activation it was found in, while
 //   that activation's table does not grow (it takes a new serial then).
 // A cache also remembers the context (var_ctx) it was last confirmed in, so
@@ -106,6 +112,7 @@ static void remember(Node *n, VarEntry *e) {
     c->proc = s->proc;
     c->kind = NC_SERIAL;
     c->k = 0;
+    c->entry_name = nullptr;
     c->ctx = var_ctx;
     c->val = entry_location(e);
     // Compared as addresses: e may be any table's entry.
@@ -114,10 +121,45 @@ static void remember(Node *n, VarEntry *e) {
         c->k = (int)(e - s->slots);
         return;
     }
-    // The main program's own table, or a settled internal activation whose
-    // local table (parameters only, and e is none of them) does not have it.
-    if (s->locals == &globals || (s->outer == &globals && !s->unsettled && !tfind(s->locals, n->text)))
+    if (s->locals == &globals) {   // the main program's own table
         c->kind = NC_GLOBAL;
+        return;
+    }
+    VarEntry *own = tfind(s->locals, n->text);
+    if (own == e) {
+        c->kind = NC_LOCAL;
+        c->k = (int)vt_hash(n->text);
+        c->entry_name = e->name;
+        return;
+    }
+    // A settled internal activation whose local table (parameters only, and
+    // e is none of them) does not have it.
+    if (s->outer == &globals && !s->unsettled && !own) c->kind = NC_GLOBAL;
+}
+
+// NC_LOCAL: the entry of the current activation's table whose name is the
+// text c->entry_name (the same text, not only the same name), or nullptr.
+static VarEntry *local_again(const Scope *s, const NameCache *c) {
+    for (VarEntry *e = s->locals->chains[c->k]; e; e = e->next)
+        if (e->name == c->entry_name) return e;
+    return nullptr;
+}
+
+VarEntry *var_node_confirm(NameCache *c) {
+    const Scope *s = sc;
+    VarEntry *e;
+    switch (c->kind) {
+    case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? &s->slots[c->k] : nullptr; break;
+    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled ? c->e : nullptr; break;
+    case NC_LOCAL: e = s->proc == c->proc ? local_again(s, c) : nullptr; break;
+    default: e = c->serial == s->serial ? c->e : nullptr; break;
+    }
+    if (e) {
+        c->e = e;
+        c->val = entry_location(e);
+        c->ctx = var_ctx;
+    }
+    return e;
 }
 
 bool eval_leaf_confirm(Node *n, double *x) {

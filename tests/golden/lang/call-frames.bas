@@ -57,6 +57,14 @@ FOR k = 1 TO 3
   s = s + q + withlocal(k) + q
 NEXT k
 PRINT s; q; newname                    ' expect:  612  1  3
+' One name made LOCAL by either of two statements, in turns, and a third
+' activation where it stays the main program's.
+w = 50
+CALL two(1)
+CALL two(0)
+CALL two(1)
+CALL two(2)
+PRINT w                                ' expect:  2  1  2  53  53
 ' More LOCALs than one chunk of a frame holds (texts, an array, a record), down
 ' a recursion, left by an error at the bottom once, then run again.
 TRY
@@ -139,3 +147,9 @@ FUNCTION many$(n, fail)
   t$ = l1$ + l2$ + l3$ + l4$ + l5$ + l6$ + l7$ + l8$ + l9$ + STR$(la(1) * lr.n / n) + "j/"
   RETURN t$ + many$(n - 1, fail)
 END FUNCTION
+SUB two(f)
+  IF f = 1 THEN LOCAL w
+  IF f = 0 THEN LOCAL w
+  w = w + 1 + f
+  PRINT w;
+END SUB
