@@ -523,16 +523,6 @@ bool bind(FastRoot *r) {
     return true;
 }
 
-// Binds a root whose binds are all parameters from the current activation's
-// entries; false when the activation is not one that allows it.
-inline bool bind_params(FastRoot *r) {
-    const Scope *s = sc;
-    if (!r->param_proc || r->param_proc != s->plain_proc) return false;
-    for (int i = 0; i < r->nbinds; i++) *r->binds[i].val = &s->slots[r->binds[i].param].value;
-    r->ctx = var_ctx;
-    return true;
-}
-
 // After this many give-ups a node is left to the tree walk for good.
 enum { GIVE_UP_MAX = 64 };
 
@@ -547,7 +537,7 @@ bool fast_let_run(Node *s) {
     if (!s->fast) compile_let(s);
     if (!fast_ready(s)) return false;
     FastRoot *r = (FastRoot *)s->fast;
-    if (r->ctx != var_ctx && !bind_params(r) && !bind(r)) return false;
+    if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
     return fast_let(s);
 }
 
@@ -582,6 +572,6 @@ bool fast_num_run(Node *n, double *x) {
     if (!n->fast) compile(n);
     if (!fast_ready(n)) return false;
     FastRoot *r = (FastRoot *)n->fast;
-    if (r->ctx != var_ctx && !bind_params(r) && !bind(r)) return false;
+    if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
     return fast_num(n, x);
 }

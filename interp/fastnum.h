@@ -70,13 +70,24 @@ void fast_gave_up(Node *n);
 inline bool fast_ready(const Node *n) { return (uintptr_t)n->fast > (uintptr_t)FAST_TEXT; }
 inline bool fast_open(const Node *n) { return !n->fast || fast_ready(n); }
 
+// A root whose binds are all parameters, in an activation whose parameters
+// hold their own values (Scope.plain_proc), binds from the activation's
+// entries: no name cache is looked at. False when that does not apply.
+inline bool fast_bind_params(FastRoot *r) {
+    const Scope *s = sc;
+    if (!r->param_proc || r->param_proc != s->plain_proc) return false;
+    for (int i = 0; i < r->nbinds; i++) *r->binds[i].val = &s->slots[r->binds[i].param].value;
+    r->ctx = var_ctx;
+    return true;
+}
+
 // The compiled form of the expression n (compiled at the first call): true
 // with the number in *x, or false when the tree walk must evaluate n. Never
 // raises; no effects.
 inline bool fast_num(Node *n, double *x) {
     if (fast_ready(n)) {
-        const FastRoot *r = (const FastRoot *)n->fast;
-        if (r->ctx == var_ctx) {
+        FastRoot *r = (FastRoot *)n->fast;
+        if (r->ctx == var_ctx || fast_bind_params(r)) {
             fast_bad = false;
             double v = r->top->fn(r->top);
             if (!fast_bad) {
@@ -99,8 +110,8 @@ bool fast_text_compare(Node *n, double *x);
 // false when exec_let must run it. Never raises.
 inline bool fast_let(Node *s) {
     if (fast_ready(s)) {
-        const FastRoot *r = (const FastRoot *)s->fast;
-        if (r->ctx == var_ctx) {
+        FastRoot *r = (FastRoot *)s->fast;
+        if (r->ctx == var_ctx || fast_bind_params(r)) {
             fast_bad = false;
             double v = r->top->fn(r->top);
             Value *d = r->target ? r->target->loc(r->target) : r->dst;
