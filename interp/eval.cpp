@@ -252,6 +252,13 @@ static bool eval_other(Node *n, double *x, Value *out);
 bool eval_num_or(Node *n, double *x, Value *out) {
     stack_guard();
     if (fast_num(n, x)) return true;
+    if (n->kind == N_CALL && n->ref_kind == RK_PROC && ((Proc *)n->ref)->is_function) {
+        // A FUNCTION call, eval_call's case without the way through eval_other.
+        orv_call_user(out, (Proc *)n->ref, n->a);
+        if (out->kind != V_NUM) return false;
+        *x = out->num;
+        return true;
+    }
     if (n->kind == N_BIN) {
         if (n->fast == FAST_TEXT && fast_text_compare(n, x)) return true;
         // Left operand, then right one, then the kinds: the order errors come in.
