@@ -152,6 +152,7 @@ static int exec_if(Node *s) { return exec_block(if_branch(s)); }
 
 static int run_stmt(Node *s);
 static int exec_let(Node *s);
+static int exec_return(Node *s);
 
 // The statements of a chain one after another: exec_block without its stack
 // guard, also inlined into the loops so that a loop body needs no call. The
@@ -173,6 +174,8 @@ static int exec_let(Node *s);
             Node *branch = if_branch(s);
             if (!branch) continue;   // an IF without ELSE whose condition is false
             rc = exec_block(branch);
+        } else if (s->kind == N_RETURN) {
+            rc = exec_return(s);
         } else {
             rc = run_stmt(s);
         }
