@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "eval.h"
 #include "exec.h"
+#include "fastnum.h"
 #include "locate.h"
 #include <cstddef>
 #include <cstdlib>
@@ -343,7 +344,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
         TempValue v;
         for (; par && arg; par = par->next, arg = arg->next, argn++) {
             double x;
-            if (eval_leaf_num(arg, &x) || eval_num_or(arg, &x, &v.v)) {
+            if (eval_leaf_num(arg, &x) || fast_num(arg, &x) || eval_num_or(arg, &x, &v.v)) {
                 if (!param_text(par)) {
                     slot_add(ns, cs.frame, par)->value.num = x;
                     continue;

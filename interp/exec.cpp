@@ -344,7 +344,7 @@ static int exec_return(Node *s) {
         if (!in_function) orv_fail("RETURN with a value is only for FUNCTION (in SUB use just RETURN)");
         TempValue v;
         double x;
-        if (eval_leaf_num(s->a, &x) || eval_num_or(s->a, &x, &v.v)) {
+        if (eval_leaf_num(s->a, &x) || fast_num(s->a, &x) || eval_num_or(s->a, &x, &v.v)) {
             // A number, the common case: no temporary to hand over.
             if (sc->result_kind == 1) orv_fail("Function %s returns the wrong type (number/string)", sc->proc->name);
             vfree(&sc->result);
