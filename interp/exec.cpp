@@ -157,15 +157,21 @@ static int exec_return(Node *s);
 // The statements of a chain one after another: exec_block without its stack
 // guard, also inlined into the loops so that a loop body needs no call. The
 // commonest statements are run here directly.
+// What happens before every statement: the stop request, the line and file
+// for errors, the debugger's hook.
+[[gnu::always_inline]] static inline void stmt_enter(Node *s) {
+#ifdef ORV_FUZZ
+    stack_check();   // a fuzz run counts its steps here too: loop bodies run without a block
+#endif
+    serve_stop();
+    orv_cur_line = s->line;
+    cur_file = s->file;
+    if (dbg_hook_fn) dbg_hook_fn(s);
+}
+
 [[gnu::always_inline]] static inline int run_chain(Node *first) {
     for (Node *s = first; s; s = s->next) {
-#ifdef ORV_FUZZ
-        stack_check();   // a fuzz run counts its steps here too: loop bodies run without a block
-#endif
-        serve_stop();
-        orv_cur_line = s->line;
-        cur_file = s->file;
-        if (dbg_hook_fn) dbg_hook_fn(s);
+        stmt_enter(s);
         int rc;
         if (s->kind == N_LET) {
             if (fast_let(s)) continue;
@@ -173,7 +179,12 @@ static int exec_return(Node *s);
         } else if (s->kind == N_IF) {
             Node *branch = if_branch(s);
             if (!branch) continue;   // an IF without ELSE whose condition is false
-            rc = exec_block(branch);
+            if (branch->kind == N_RETURN && !branch->next) {   // IF ... THEN RETURN x needs no block
+                stmt_enter(branch);
+                rc = exec_return(branch);
+            } else {
+                rc = exec_block(branch);
+            }
         } else if (s->kind == N_RETURN) {
             rc = exec_return(s);
         } else {
