@@ -295,9 +295,10 @@ static inline double for_load(VarEntry *e) {
     // field passed by reference) is followed again at every use.
     Value *loc = e->path ? nullptr : (e->alias ? e->alias : &e->value);
     if (loc && loc->kind == V_NUM) {
+        const bool up = step > 0;   // an integer register: the unwinding keeps it
         for (double v = loc->num;;) {
-            if ((step > 0 && limit < v) || (step < 0 && limit > v)) break;
-            serve_stop();
+            if (up ? limit < v : limit > v) break;
+            if (!s->d) serve_stop();   // a body serves the stop request before its first statement
             int rc = run_chain(s->d);
             if (rc == DONE_EXIT_FOR) break;
             if (rc) return rc;
