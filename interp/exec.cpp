@@ -282,12 +282,8 @@ static inline double for_load(VarEntry *e) {
     if (e->is_array) orv_fail("%s is an array - give an index", s->text);
     double start = orv_eval_num(s->a);
     for_store(e, s->text, start);
-    // The limit and the step live in memory, not in registers: the win64
-    // build under wine does not give back the callee-saved XMM registers
-    // when a TRY in the body catches an error, and the loop would go on
-    // with whatever the unwound frames left in them.
-    volatile double limit = orv_eval_num(s->b);
-    volatile double step = s->c ? orv_eval_num(s->c) : 1;
+    double limit = orv_eval_num(s->b);
+    double step = s->c ? orv_eval_num(s->c) : 1;
     if (step == 0) orv_fail("STEP 0 would loop forever");
     // Without a reference path the variable's location is fixed for as long
     // as its entry lives (an entry's alias never changes), and the entry
@@ -295,7 +291,7 @@ static inline double for_load(VarEntry *e) {
     // field passed by reference) is followed again at every use.
     Value *loc = e->path ? nullptr : (e->alias ? e->alias : &e->value);
     if (loc && loc->kind == V_NUM) {
-        const bool up = step > 0;   // an integer register: the unwinding keeps it
+        const bool up = step > 0;
         for (double v = loc->num;;) {
             if (up ? limit < v : limit > v) break;
             if (!s->d) serve_stop();   // a body serves the stop request before its first statement
