@@ -61,16 +61,6 @@ int compare_values(const Value *a, const Value *b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-static inline int compare_op(int op, int c) {
-    switch (op) {
-    case OP_EQ: return c == 0;
-    case OP_NE: return c != 0;
-    case OP_LT: return c < 0;
-    case OP_GT: return c > 0;
-    case OP_LE: return c <= 0;
-    default: return c >= 0;
-    }
-}
 
 // Joins two texts into out, reusing the left one's buffer; both are consumed.
 static void join_texts(Value *out, Value *l, Value *r) {

@@ -17,6 +17,17 @@ double orv_eval_num(Node *n);                   // requires a number
 int cond_true(Node *n);                         // 0 or 1; a string is an error
 int orv_num_arg(Node *n, const char *fname, const char *what);
 int compare_values(const Value *a, const Value *b);
+// A comparison operator (OP_EQ..OP_GE) applied to c, the sign of a comparison: 1 or 0.
+inline int compare_op(int op, int c) {
+    switch (op) {
+    case OP_EQ: return c == 0;
+    case OP_NE: return c != 0;
+    case OP_LT: return c < 0;
+    case OP_GT: return c > 0;
+    case OP_LE: return c <= 0;
+    default: return c >= 0;
+    }
+}
 // Copies a value into *out (numbers as they are, texts copied, records deep);
 // *out is not looked at. Never raises.
 void value_copy(Value *out, const Value *v);

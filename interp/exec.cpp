@@ -211,15 +211,7 @@ static bool case_matches(const Value *sel, Node *item) {
     case N_CASE_IS: {
         TempValue x;
         eval(&x.v, item->a);
-        int c = compare_values(sel, &x.v);
-        switch (item->op) {
-        case OP_EQ: return c == 0;
-        case OP_NE: return c != 0;
-        case OP_LT: return c < 0;
-        case OP_GT: return c > 0;
-        case OP_LE: return c <= 0;
-        default: return c >= 0;
-        }
+        return compare_op(item->op, compare_values(sel, &x.v));
     }
     default: orv_fail("Internal error: unknown CASE item");
     }

@@ -38,17 +38,7 @@ template <int M> inline double opnd(const FNode *sub, const Value *v, double k) 
     else return sub->fn(sub);
 }
 
-inline double cmp_result(int op, double x, double y) {
-    int c = x < y ? -1 : (x > y ? 1 : 0);
-    switch (op) {
-    case OP_EQ: return c == 0;
-    case OP_NE: return c != 0;
-    case OP_LT: return c < 0;
-    case OP_GT: return c > 0;
-    case OP_LE: return c <= 0;
-    default: return c >= 0;
-    }
-}
+inline double cmp_result(int op, double x, double y) { return compare_op(op, x < y ? -1 : (x > y ? 1 : 0)); }
 
 // The operators with the evaluator's arithmetic, bit for bit; every case in
 // which the evaluator raises gives up instead.
@@ -425,6 +415,18 @@ FNode *compile_base(Builder &b, Node *x, int depth) {
     return nullptr;
 }
 
+// Fills r with the compiled expression top and the builder's binds, and marks
+// the nodes it covers FAST_INNER (but own, which keeps its state).
+FastRoot *finish_root(FastRoot *r, const Builder &b, const FNode *top, const Node *own) {
+    for (Node *x : b.inner)
+        if (x != own && !x->fast) x->fast = FAST_INNER;
+    r->top = top;
+    r->nbinds = (int)b.binds.size();
+    r->binds = (Bind *)tree_alloc(sizeof(Bind) * (b.binds.size() + 1));
+    for (size_t i = 0; i < b.binds.size(); i++) r->binds[i] = b.binds[i];
+    return r;
+}
+
 // Compiles n into its FastRoot, or marks it FAST_NONE. A literal or a plain
 // variable alone is left to the evaluator's own leaf path.
 // A literal text, a string variable, an element of a string array or a text field.
@@ -447,19 +449,12 @@ void compile(Node *n) {
     Builder b;
     FNode *top = compile_node(b, n, 0);
     if (!top) return;   // unused FNodes stay in the tree arena: compiling happens once per node
-    for (Node *x : b.inner)
-        if (x != n && !x->fast) x->fast = FAST_INNER;
-    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
-    r->top = top;
-    r->nbinds = (int)b.binds.size();
-    r->binds = (Bind *)tree_alloc(sizeof(Bind) * (b.binds.size() + 1));
-    for (size_t i = 0; i < b.binds.size(); i++) r->binds[i] = b.binds[i];
-    n->fast = r;
+    n->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, n);
 }
 
 // Compiles the assignment s into its FastRoot, or marks it FAST_NONE: one
-// target, a numeric variable or an element of a numeric array, and a value
-// that compiles (a literal or a variable alone too).
+// target, a numeric variable, an element of a numeric array or a numeric
+// field, and a value that compiles (a literal or a variable alone too).
 void compile_let(Node *s) {
     s->fast = FAST_NONE;
     Node *t = s->a;
@@ -477,14 +472,8 @@ void compile_let(Node *s) {
     }
     // The value keeps its own state: it is compiled as an expression of its
     // own for the runs that exec_let makes.
-    for (Node *x : b.inner)
-        if (x != s->b && !x->fast) x->fast = FAST_INNER;
-    r->top = top;
     r->target = target;
-    r->nbinds = (int)b.binds.size();
-    r->binds = (Bind *)tree_alloc(sizeof(Bind) * (b.binds.size() + 1));
-    for (size_t i = 0; i < b.binds.size(); i++) r->binds[i] = b.binds[i];
-    s->fast = r;
+    s->fast = finish_root(r, b, top, s->b);
 }
 
 // After a bind in an activation whose parameters all hold their own values:
