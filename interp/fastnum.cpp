@@ -11,9 +11,11 @@
 // walk does that the first time, and the compiled form runs from then on.
 #include "fastnum.h"
 #include "btab.h"
+#include "driver.h"
 #include "eval.h"
 #include "locate.h"
 #include "orv_math.h"
+#include "parser.h"
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -157,8 +159,8 @@ double field_fn(const FNode *f) {
 
 Value *var_loc(const FNode *f) { return f->va; }
 
-// Built-ins of numbers that cannot fail but where core_math says so (those
-// cases give up); arguments are compiled nodes, evaluated left to right.
+// Built-ins of numbers, computed as core_math computes them; where core_math
+// raises, they give up. Arguments are compiled nodes, evaluated left to right.
 template <int BI> double builtin_fn(const FNode *f) {
     double x = f->na->fn(f->na);
     if constexpr (BI == BI_ABS) return std::fabs(x);
@@ -168,6 +170,14 @@ template <int BI> double builtin_fn(const FNode *f) {
     else if constexpr (BI == BI_FP) return x - std::trunc(x);
     else if constexpr (BI == BI_SGN) return x > 0 ? 1 : x < 0 ? -1 : 0;
     else if constexpr (BI == BI_SQR) return x < 0 ? give_up() : std::sqrt(x);
+    else if constexpr (BI == BI_SIN) return orv_m_sin(option_degrees ? x * K_PI / 180.0 : x);
+    else if constexpr (BI == BI_COS) return orv_m_cos(option_degrees ? x * K_PI / 180.0 : x);
+    else if constexpr (BI == BI_ATN) {
+        double r = orv_m_atan(x);
+        return option_degrees ? r * 180.0 / K_PI : r;
+    } else if constexpr (BI == BI_EXP) return fin(orv_m_exp(x));
+    else if constexpr (BI == BI_LOG) return x > 0 ? orv_m_log(x) : give_up();
+    else if constexpr (BI == BI_LOG10) return x > 0 ? orv_m_log10(x) : give_up();
     else {
         double y = f->nb->fn(f->nb);
         if constexpr (BI == BI_MAX) return x > y ? x : y;
@@ -188,6 +198,12 @@ FastFn builtin_for(int idx, int *nargs) {
     case BI_FP: return builtin_fn<BI_FP>;
     case BI_SGN: return builtin_fn<BI_SGN>;
     case BI_SQR: return builtin_fn<BI_SQR>;
+    case BI_SIN: return builtin_fn<BI_SIN>;
+    case BI_COS: return builtin_fn<BI_COS>;
+    case BI_ATN: return builtin_fn<BI_ATN>;
+    case BI_EXP: return builtin_fn<BI_EXP>;
+    case BI_LOG: return builtin_fn<BI_LOG>;
+    case BI_LOG10: return builtin_fn<BI_LOG10>;
     default: break;
     }
     *nargs = 2;
