@@ -195,20 +195,33 @@ static int exec_return(Node *s);
     return DONE_OK;
 }
 
+// A CASE value that is a number found without effects (a literal, a cached
+// variable, a compiled expression): compared with a numeric selector as
+// compare_values would, without a temporary. False when it must be evaluated.
+static inline bool case_quick(const Value *sel, Node *x, double *v) {
+    return sel->kind == V_NUM && (eval_leaf_num(x, v) || fast_num(x, v));
+}
+static inline int num_sign(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
 static bool case_matches(const Value *sel, Node *item) {
+    double v, w;
     switch (item->kind) {
     case N_CASE_VALUE: {
+        if (case_quick(sel, item->a, &v)) return num_sign(sel->num, v) == 0;
         TempValue x;
         eval(&x.v, item->a);
         return compare_values(sel, &x.v) == 0;
     }
     case N_CASE_RANGE: {
+        if (case_quick(sel, item->a, &v) && case_quick(sel, item->b, &w))
+            return num_sign(sel->num, v) >= 0 && num_sign(sel->num, w) <= 0;
         TempValue lo, hi;
         eval(&lo.v, item->a);
         eval(&hi.v, item->b);
         return compare_values(sel, &lo.v) >= 0 && compare_values(sel, &hi.v) <= 0;
     }
     case N_CASE_IS: {
+        if (case_quick(sel, item->a, &v)) return compare_op(item->op, num_sign(sel->num, v));
         TempValue x;
         eval(&x.v, item->a);
         return compare_op(item->op, compare_values(sel, &x.v));
