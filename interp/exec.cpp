@@ -154,9 +154,6 @@ static int run_stmt(Node *s);
 static int exec_let(Node *s);
 static int exec_return(Node *s);
 
-// The statements of a chain one after another: exec_block without its stack
-// guard, also inlined into the loops so that a loop body needs no call. The
-// commonest statements are run here directly.
 // What happens before every statement: the stop request, the line and file
 // for errors, the debugger's hook.
 [[gnu::always_inline]] static inline void stmt_enter(Node *s) {
@@ -169,6 +166,9 @@ static int exec_return(Node *s);
     if (dbg_hook_fn) dbg_hook_fn(s);
 }
 
+// The statements of a chain one after another: exec_block without its stack
+// guard, also inlined into the loops so that a loop body needs no call. The
+// commonest statements are run here directly.
 [[gnu::always_inline]] static inline int run_chain(Node *first) {
     for (Node *s = first; s; s = s->next) {
         stmt_enter(s);
@@ -440,8 +440,8 @@ static const char *data_kind(int kind) { return kind == 1 ? "text" : "a number";
 // The value of a LET is a temporary: with a single target a number is stored
 // straight into a numeric location and a text is moved into a string
 // location instead of copied (the same result, one copy less).
+// Its callers try the compiled form (fast_let) first.
 static int exec_let(Node *s) {
-    if (fast_let(s)) return DONE_OK;
     if (text_append_let(s)) return DONE_OK;   // s$ = s$ + text, in place (text_append.cpp)
     Node *t = s->a;
     TempValue v;
@@ -488,7 +488,7 @@ static int exec_try(Node *s);
 
 static int run_stmt(Node *s) {
     switch (s->kind) {
-    case N_LET: return exec_let(s);
+    case N_LET: return fast_let(s) ? DONE_OK : exec_let(s);
     case N_PRINT: exec_print(s); return DONE_OK;
     case N_INPUT: exec_input(s); return DONE_OK;
     case N_LINPUT: exec_line_input(s); return DONE_OK;
