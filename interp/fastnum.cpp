@@ -24,8 +24,9 @@ bool fast_bad;
 
 namespace {
 
-// How an operand is held: a literal, a variable, a compiled node.
-enum { M_K = 0, M_V = 1, M_N = 2 };
+// How an operand is held: a literal, a variable, a compiled node; and, for
+// the index of an element only, a variable plus a literal (a(j + 1), a(i - 1)).
+enum { M_K = 0, M_V = 1, M_N = 2, M_VK = 3 };
 
 [[gnu::cold, gnu::noinline]] double give_up() {
     fast_bad = true;
@@ -37,6 +38,7 @@ inline double fin(double r) { return std::isfinite(r) ? r : give_up(); }
 template <int M> inline double opnd(const FNode *sub, const Value *v, double k) {
     if constexpr (M == M_K) return k;
     else if constexpr (M == M_V) return v->kind == V_NUM ? v->num : give_up();
+    else if constexpr (M == M_VK) return v->kind == V_NUM ? fin(v->num + k) : give_up();   // x - k is x + -k exactly
     else return sub->fn(sub);
 }
 
@@ -276,7 +278,7 @@ FastFn two_for(int kind, int ma, int mb) {
 FastFn one_for(int kind, int ma) {
     static const FastFn negs[3] = {neg_fn<M_K>, neg_fn<M_V>, neg_fn<M_N>};
     static const FastFn nots[3] = {not_fn<M_K>, not_fn<M_V>, not_fn<M_N>};
-    static const FastFn elems[3] = {elem1_fn<M_K>, elem1_fn<M_V>, elem1_fn<M_N>};
+    static const FastFn elems[4] = {elem1_fn<M_K>, elem1_fn<M_V>, elem1_fn<M_N>, elem1_fn<M_VK>};
     switch (kind) {
     case N_NEG: return negs[ma];
     case N_NOT: return nots[ma];
@@ -372,8 +374,16 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         for (Node *i = x->a; i; i = i->next) n++;
         if (n > ARR_MAX_DIMS) return nullptr;
         if (n == 1) {
-            if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va)) return nullptr;
-            static const FastLoc locs[3] = {elem1_loc<M_K>, elem1_loc<M_V>, elem1_loc<M_N>};
+            Node *i = x->a;
+            if (i->kind == N_BIN && (i->op == OP_ADD || i->op == OP_SUB) && is_num_var(i->a) && i->b->kind == N_NUM) {
+                ma = M_VK;
+                f->ka = i->op == OP_ADD ? i->b->num : -i->b->num;
+                b.binds.push_back(Bind{i->a, &f->va, nullptr, 0});
+                b.inner.push_back(i);
+            } else if (!compile_operand(b, i, depth, &ma, &f->ka, &f->na, &f->va)) {
+                return nullptr;
+            }
+            static const FastLoc locs[4] = {elem1_loc<M_K>, elem1_loc<M_V>, elem1_loc<M_N>, elem1_loc<M_VK>};
             f->fn = one_for(N_CALL, ma);
             f->loc = locs[ma];
         } else {

@@ -28,6 +28,15 @@ FOR k = 1 TO 5
   END TRY
 NEXT k
 PRINT                     ' expect:  11  2  3 [Index 4 out of range for array A (0 TO 3)][Index 4 out of range for array A (0 TO 3)][Index 5 out of range for array A (0 TO 3)]
+' An index that is a variable plus or minus a literal, rounded, and out of range.
+FOR k = 2 TO 0 STEP -1
+  TRY
+    PRINT a(k - 1) + a(k + 0.5);
+  CATCH
+    PRINT "[" + ERR$ + "]";
+  END TRY
+NEXT k
+PRINT                     ' expect:  12  1 [Index -1 out of range for array A (0 TO 3)]
 ' A divisor that becomes 0, again and again: the compiled form gives up for good.
 bad = 0
 FOR k = 1 TO 200
