@@ -94,52 +94,35 @@ template <int MA, int MB> double or_fn(const FNode *f) {
     return opnd<MB>(f->nb, f->vb, f->kb) != 0 ? 1 : 0;
 }
 
-// An element of a one-dimensional array with the evaluator's checks; an
-// index out of range, an empty list or an element that is no number gives up.
-template <int MA> double elem1_fn(const FNode *f) {
+// An element of a one-dimensional array with the evaluator's checks: an
+// index out of range or an empty list gives up (nullptr). An index that gave
+// up still yields a checked location; the root ignores it (fast_bad).
+template <int MA> [[gnu::always_inline]] inline Value *elem1_loc(const FNode *f) {
     double dv = opnd<MA>(f->na, f->va, f->ka);
     ArrayBlock *a = f->arr;
-    if (a->ndims != 1 || a->count == 0) return give_up();
-    long long i = round_ll(dv) - a->lower[0];
-    if (i < 0 || i >= a->size[0]) return give_up();
-    const Value *v = &a->items[i];
-    return v->kind == V_NUM ? v->num : give_up();
-}
-
-double elemn_fn(const FNode *f) {
-    ArrayBlock *a = f->arr;
-    if (a->ndims != f->nidx || a->count == 0) return give_up();
-    size_t off = 0;
-    for (int d = 0; d < f->nidx; d++) {
-        long long i = round_ll(f->idx[d]->fn(f->idx[d])) - a->lower[d];
-        if (i < 0 || i >= a->size[d]) return give_up();
-        off = off * (size_t)a->size[d] + (size_t)i;
-    }
-    const Value *v = &a->items[off];
-    return v->kind == V_NUM ? v->num : give_up();
-}
-
-// The same elements as locations, for assignment.
-template <int MA> Value *elem1_loc(const FNode *f) {
-    double dv = opnd<MA>(f->na, f->va, f->ka);
-    ArrayBlock *a = f->arr;
-    if (fast_bad || a->ndims != 1 || a->count == 0) return nullptr;
+    if (a->ndims != 1 || a->count == 0) return nullptr;
     long long i = round_ll(dv) - a->lower[0];
     if (i < 0 || i >= a->size[0]) return nullptr;
     return &a->items[i];
 }
 
-Value *elemn_loc(const FNode *f) {
+inline Value *elemn_loc(const FNode *f) {
     ArrayBlock *a = f->arr;
     if (a->ndims != f->nidx || a->count == 0) return nullptr;
     size_t off = 0;
     for (int d = 0; d < f->nidx; d++) {
         long long i = round_ll(f->idx[d]->fn(f->idx[d])) - a->lower[d];
-        if (fast_bad || i < 0 || i >= a->size[d]) return nullptr;
+        if (i < 0 || i >= a->size[d]) return nullptr;
         off = off * (size_t)a->size[d] + (size_t)i;
     }
     return &a->items[off];
 }
+
+// The number at a location; anything else gives up.
+inline double num_at(const Value *v) { return v && v->kind == V_NUM ? v->num : give_up(); }
+
+template <int MA> double elem1_fn(const FNode *f) { return num_at(elem1_loc<MA>(f)); }
+double elemn_fn(const FNode *f) { return num_at(elemn_loc(f)); }
 
 // A numeric field of a record, found from its base's location with the TYPE
 // and position that the field node's cache holds (arrays.cpp fills it when
@@ -154,10 +137,7 @@ Value *field_loc(const FNode *f) {
     return &r->fields[n->ref_kind - 1];
 }
 
-double field_fn(const FNode *f) {
-    const Value *v = field_loc(f);
-    return v && v->kind == V_NUM ? v->num : give_up();
-}
+double field_fn(const FNode *f) { return num_at(field_loc(f)); }
 
 Value *var_loc(const FNode *f) { return f->va; }
 
