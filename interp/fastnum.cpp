@@ -12,7 +12,9 @@
 #include "fastnum.h"
 #include "btab.h"
 #include "driver.h"
+#include "errors.h"
 #include "eval.h"
+#include "exec.h"
 #include "locate.h"
 #include "orv_math.h"
 #include "parser.h"
@@ -24,9 +26,13 @@ bool fast_bad;
 
 namespace {
 
-// How an operand is held: a literal, a variable, a compiled node; and, for
-// the index of an element only, a variable plus a literal (a(j + 1), a(i - 1)).
-enum { M_K = 0, M_V = 1, M_N = 2, M_VK = 3 };
+// How an operand is held: a literal, a variable, a compiled node, a
+// parameter of a compiled body; and, for the index of an element only, a
+// variable plus a literal (a(j + 1), a(i - 1)).
+enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4 };
+
+// The parameters of the compiled body that runs now (call_fn sets it).
+const double *fast_frame;
 
 [[gnu::cold, gnu::noinline]] double give_up() {
     fast_bad = true;
@@ -35,12 +41,15 @@ enum { M_K = 0, M_V = 1, M_N = 2, M_VK = 3 };
 
 inline double fin(double r) { return std::isfinite(r) ? r : give_up(); }
 
-template <int M> inline double opnd(const FNode *sub, const Value *v, double k) {
+template <int M> inline double opnd(const FNode *sub, const Value *v, double k, int p) {
     if constexpr (M == M_K) return k;
     else if constexpr (M == M_V) return v->kind == V_NUM ? v->num : give_up();
     else if constexpr (M == M_VK) return v->kind == V_NUM ? fin(v->num + k) : give_up();   // x - k is x + -k exactly
+    else if constexpr (M == M_P) return fast_frame[p];
     else return sub->fn(sub);
 }
+template <int M> inline double opnd_a(const FNode *f) { return opnd<M>(f->na, f->va, f->ka, f->pa); }
+template <int M> inline double opnd_b(const FNode *f) { return opnd<M>(f->nb, f->vb, f->kb, f->pb); }
 
 inline double cmp_result(int op, double x, double y) { return compare_op(op, x < y ? -1 : (x > y ? 1 : 0)); }
 
@@ -59,46 +68,60 @@ template <int OP> inline double apply(double x, double y) {
     } else return cmp_result(OP, x, y);
 }
 
-template <int OP, int MA, int MB> double bin_fn(const FNode *f) {
-    double x = opnd<MA>(f->na, f->va, f->ka);
-    double y = opnd<MB>(f->nb, f->vb, f->kb);
-    return apply<OP>(x, y);
-}
+// The functions of each operator, one per pair of operand modes (M_K to M_P):
+// a struct with a member template fn<MA, MB>, picked by pick2.
+template <int OP> struct Bin {
+    template <int MA, int MB> static double fn(const FNode *f) { return apply<OP>(opnd_a<MA>(f), opnd_b<MB>(f)); }
+};
 
 // MOD and \ round with floor and trunc, which processors with SSE4.1 do in
 // one instruction (the same results: both are exact).
 #if defined(__x86_64__) && !defined(__SSE4_1__)
 #define FAST_ROUNDING 1
-template <int OP, int MA, int MB> [[gnu::target("sse4.1")]] double bin_fn_sse41(const FNode *f) {
-    double x = opnd<MA>(f->na, f->va, f->ka);
-    double y = opnd<MB>(f->nb, f->vb, f->kb);
-    return apply<OP>(x, y);
-}
+template <int OP> struct BinSse41 {
+    template <int MA, int MB> [[gnu::target("sse4.1")]] static double fn(const FNode *f) {
+        return apply<OP>(opnd_a<MA>(f), opnd_b<MB>(f));
+    }
+};
 bool has_sse41() {
     static const bool yes = __builtin_cpu_supports("sse4.1");
     return yes;
 }
 #endif
 
-template <int MA> double neg_fn(const FNode *f) { return -opnd<MA>(f->na, f->va, f->ka); }
-template <int MA> double not_fn(const FNode *f) { return opnd<MA>(f->na, f->va, f->ka) == 0 ? 1 : 0; }
-
 // AND and OR look at the right operand only when the left one leaves the
 // answer open, as the evaluator does.
-template <int MA, int MB> double and_fn(const FNode *f) {
-    if (opnd<MA>(f->na, f->va, f->ka) == 0) return 0;
-    return opnd<MB>(f->nb, f->vb, f->kb) != 0 ? 1 : 0;
+struct And {
+    template <int MA, int MB> static double fn(const FNode *f) {
+        if (opnd_a<MA>(f) == 0) return 0;
+        return opnd_b<MB>(f) != 0 ? 1 : 0;
+    }
+};
+struct Or {
+    template <int MA, int MB> static double fn(const FNode *f) {
+        if (opnd_a<MA>(f) != 0) return 1;
+        return opnd_b<MB>(f) != 0 ? 1 : 0;
+    }
+};
+
+template <class T> FastFn pick2(int ma, int mb) {
+    static const FastFn t[4][4] = {
+        {T::template fn<M_K, M_K>, T::template fn<M_K, M_V>, T::template fn<M_K, M_N>, T::template fn<M_K, M_P>},
+        {T::template fn<M_V, M_K>, T::template fn<M_V, M_V>, T::template fn<M_V, M_N>, T::template fn<M_V, M_P>},
+        {T::template fn<M_N, M_K>, T::template fn<M_N, M_V>, T::template fn<M_N, M_N>, T::template fn<M_N, M_P>},
+        {T::template fn<M_P, M_K>, T::template fn<M_P, M_V>, T::template fn<M_P, M_N>, T::template fn<M_P, M_P>},
+    };
+    return t[ma][mb];
 }
-template <int MA, int MB> double or_fn(const FNode *f) {
-    if (opnd<MA>(f->na, f->va, f->ka) != 0) return 1;
-    return opnd<MB>(f->nb, f->vb, f->kb) != 0 ? 1 : 0;
-}
+
+template <int MA> double neg_fn(const FNode *f) { return -opnd_a<MA>(f); }
+template <int MA> double not_fn(const FNode *f) { return opnd_a<MA>(f) == 0 ? 1 : 0; }
 
 // An element of a one-dimensional array with the evaluator's checks: an
 // index out of range or an empty list gives up (nullptr). An index that gave
 // up still yields a checked location; the root ignores it (fast_bad).
 template <int MA> [[gnu::always_inline]] inline Value *elem1_loc(const FNode *f) {
-    double dv = opnd<MA>(f->na, f->va, f->ka);
+    double dv = opnd_a<MA>(f);
     ArrayBlock *a = f->arr;
     if (a->ndims != 1 || a->count == 0) return nullptr;
     long long i = round_ll(dv) - a->lower[0];
@@ -199,27 +222,17 @@ FastFn builtin_for(int idx, int *nargs) {
 }
 
 double const_fn(const FNode *f) { return f->ka; }
-double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0); }
+double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0, 0); }
+double param_fn(const FNode *f) { return fast_frame[f->pa]; }
 
 // ---- choosing the functions ----
 
 template <int OP> FastFn bin_pick(int ma, int mb) {
 #ifdef FAST_ROUNDING
-    if constexpr (OP == OP_MOD || OP == OP_IDIV) {
-        static const FastFn r[3][3] = {
-            {bin_fn_sse41<OP, M_K, M_K>, bin_fn_sse41<OP, M_K, M_V>, bin_fn_sse41<OP, M_K, M_N>},
-            {bin_fn_sse41<OP, M_V, M_K>, bin_fn_sse41<OP, M_V, M_V>, bin_fn_sse41<OP, M_V, M_N>},
-            {bin_fn_sse41<OP, M_N, M_K>, bin_fn_sse41<OP, M_N, M_V>, bin_fn_sse41<OP, M_N, M_N>},
-        };
-        if (has_sse41()) return r[ma][mb];
-    }
+    if constexpr (OP == OP_MOD || OP == OP_IDIV)
+        if (has_sse41()) return pick2<BinSse41<OP>>(ma, mb);
 #endif
-    static const FastFn t[3][3] = {
-        {bin_fn<OP, M_K, M_K>, bin_fn<OP, M_K, M_V>, bin_fn<OP, M_K, M_N>},
-        {bin_fn<OP, M_V, M_K>, bin_fn<OP, M_V, M_V>, bin_fn<OP, M_V, M_N>},
-        {bin_fn<OP, M_N, M_K>, bin_fn<OP, M_N, M_V>, bin_fn<OP, M_N, M_N>},
-    };
-    return t[ma][mb];
+    return pick2<Bin<OP>>(ma, mb);
 }
 
 FastFn bin_for(int op, int ma, int mb) {
@@ -241,24 +254,12 @@ FastFn bin_for(int op, int ma, int mb) {
     }
 }
 
-FastFn two_for(int kind, int ma, int mb) {
-    static const FastFn ands[3][3] = {
-        {and_fn<M_K, M_K>, and_fn<M_K, M_V>, and_fn<M_K, M_N>},
-        {and_fn<M_V, M_K>, and_fn<M_V, M_V>, and_fn<M_V, M_N>},
-        {and_fn<M_N, M_K>, and_fn<M_N, M_V>, and_fn<M_N, M_N>},
-    };
-    static const FastFn ors[3][3] = {
-        {or_fn<M_K, M_K>, or_fn<M_K, M_V>, or_fn<M_K, M_N>},
-        {or_fn<M_V, M_K>, or_fn<M_V, M_V>, or_fn<M_V, M_N>},
-        {or_fn<M_N, M_K>, or_fn<M_N, M_V>, or_fn<M_N, M_N>},
-    };
-    return kind == N_AND ? ands[ma][mb] : ors[ma][mb];
-}
+FastFn two_for(int kind, int ma, int mb) { return kind == N_AND ? pick2<And>(ma, mb) : pick2<Or>(ma, mb); }
 
 FastFn one_for(int kind, int ma) {
-    static const FastFn negs[3] = {neg_fn<M_K>, neg_fn<M_V>, neg_fn<M_N>};
-    static const FastFn nots[3] = {not_fn<M_K>, not_fn<M_V>, not_fn<M_N>};
-    static const FastFn elems[4] = {elem1_fn<M_K>, elem1_fn<M_V>, elem1_fn<M_N>, elem1_fn<M_VK>};
+    static const FastFn negs[4] = {neg_fn<M_K>, neg_fn<M_V>, neg_fn<M_N>, neg_fn<M_P>};
+    static const FastFn nots[4] = {not_fn<M_K>, not_fn<M_V>, not_fn<M_N>, not_fn<M_P>};
+    static const FastFn elems[5] = {elem1_fn<M_K>, elem1_fn<M_V>, elem1_fn<M_N>, elem1_fn<M_P>, elem1_fn<M_VK>};
     switch (kind) {
     case N_NEG: return negs[ma];
     case N_NOT: return nots[ma];
@@ -271,9 +272,16 @@ FastFn one_for(int kind, int ma) {
 // Deeper expressions stay with the tree walk, whose stack guard measures them.
 enum { DEPTH_MAX = 40 };
 
+// After this many give-ups a node is left to the tree walk for good. A node
+// that calls a compiled body may have run a long time before it gave up, and
+// the tree walk then runs it all again: it gets fewer tries.
+enum { GIVE_UP_MAX = 64, GIVE_UP_CALLS_MAX = 4 };
+
 struct Builder {
     std::vector<Bind> binds;
     std::vector<Node *> inner;   // nodes the compiled form covers (marked FAST_INNER)
+    Proc *proc = nullptr;        // compiling this FUNCTION's body: its names are its parameters
+    bool calls = false;          // the expression calls a compiled body
 };
 
 bool is_num_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
@@ -285,12 +293,30 @@ FNode *compile_base(Builder &b, Node *x, int depth);
 // A field without an index and without "$": a number, a record or an array.
 bool is_num_field(Node *x) { return x->kind == N_FIELD && !(x->flag & 1) && !orv_is_str_name(x->text); }
 
-// One operand into its mode, literal, value binding or compiled node.
-bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, Value **val) {
+// In a FUNCTION's body, the position of the parameter that the variable x
+// names (the last of that name, which its table finds first), or -1.
+int param_pos(const Proc *p, Node *x) {
+    if (!is_num_var(x)) return -1;
+    int k = 0, found = -1;
+    for (const Node *q = p->params; q; q = q->next, k++)
+        if (strcmp(q->text, x->text) == 0) found = k;
+    return found;
+}
+
+FastProc *proc_get(Proc *p);
+double call_fn(const FNode *f);
+
+// One operand into its mode, literal, value binding, parameter or compiled node.
+bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, Value **val, int *pos) {
     if (x->kind == N_NUM) {
         *mode = M_K;
         *k = x->num;
         return true;
+    }
+    if (b.proc && x->kind == N_NAME) {
+        *mode = M_P;
+        *pos = param_pos(b.proc, x);
+        return *pos >= 0;
     }
     if (is_num_var(x)) {
         *mode = M_V;
@@ -316,25 +342,30 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         f->ka = x->num;
         return f;
     case N_NAME:
+        if (b.proc) {
+            f->pa = param_pos(b.proc, x);
+            f->fn = param_fn;
+            return f->pa >= 0 ? f : nullptr;
+        }
         if (!is_num_var(x)) return nullptr;
         f->fn = var_fn;
         b.binds.push_back(Bind{x, &f->va, nullptr, 0});
         return f;
     case N_BIN:
         if (!bin_for(x->op, 0, 0)) return nullptr;
-        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va)) return nullptr;
-        if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb)) return nullptr;
+        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return nullptr;
+        if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb)) return nullptr;
         f->fn = bin_for(x->op, ma, mb);
         break;
     case N_AND:
     case N_OR:
-        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va)) return nullptr;
-        if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb)) return nullptr;
+        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return nullptr;
+        if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb)) return nullptr;
         f->fn = two_for(x->kind, ma, mb);
         break;
     case N_NEG:
     case N_NOT:
-        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va)) return nullptr;
+        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return nullptr;
         f->fn = one_for(x->kind, ma);
         break;
     case N_CALL: {
@@ -349,7 +380,25 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             f->fn = fn;
             break;
         }
-        if (!is_num_array(x) || !x->a) return nullptr;
+        if (name_class(x) == RK_PROC) {
+            // A FUNCTION whose body compiles: its arguments are compiled
+            // nodes, one for each parameter.
+            FastProc *fp = proc_get((Proc *)x->ref);
+            int n = 0;
+            for (Node *i = x->a; i; i = i->next) n++;
+            if (!fp || n != ((Proc *)x->ref)->nparams) return nullptr;
+            const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)n + 1));
+            n = 0;
+            for (Node *i = x->a; i; i = i->next)
+                if (!(args[n++] = compile_node(b, i, depth + 1))) return nullptr;
+            f->args = args;
+            f->nidx = n;
+            f->proc = fp;
+            f->fn = call_fn;
+            b.calls = true;
+            break;
+        }
+        if (b.proc || !is_num_array(x) || !x->a) return nullptr;   // a body's arrays would need binds
         int n = 0;
         for (Node *i = x->a; i; i = i->next) n++;
         if (n > ARR_MAX_DIMS) return nullptr;
@@ -360,10 +409,10 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
                 f->ka = i->op == OP_ADD ? i->b->num : -i->b->num;
                 b.binds.push_back(Bind{i->a, &f->va, nullptr, 0});
                 b.inner.push_back(i);
-            } else if (!compile_operand(b, i, depth, &ma, &f->ka, &f->na, &f->va)) {
+            } else if (!compile_operand(b, i, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) {
                 return nullptr;
             }
-            static const FastLoc locs[4] = {elem1_loc<M_K>, elem1_loc<M_V>, elem1_loc<M_N>, elem1_loc<M_VK>};
+            static const FastLoc locs[5] = {elem1_loc<M_K>, elem1_loc<M_V>, elem1_loc<M_N>, elem1_loc<M_P>, elem1_loc<M_VK>};
             f->fn = one_for(N_CALL, ma);
             f->loc = locs[ma];
         } else {
@@ -381,7 +430,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         break;
     }
     case N_FIELD: {
-        if (!is_num_field(x)) return nullptr;
+        if (b.proc || !is_num_field(x)) return nullptr;
         FNode *base = compile_base(b, x->a, depth + 1);
         if (!base) return nullptr;
         f->na = base;
@@ -427,6 +476,7 @@ FastRoot *finish_root(FastRoot *r, const Builder &b, const FNode *top, const Nod
     for (Node *x : b.inner)
         if (x != own && !x->fast) x->fast = FAST_INNER;
     r->top = top;
+    r->gave_up_max = b.calls ? GIVE_UP_CALLS_MAX : GIVE_UP_MAX;
     r->nbinds = (int)b.binds.size();
     r->binds = (Bind *)tree_alloc(sizeof(Bind) * (b.binds.size() + 1));
     for (size_t i = 0; i < b.binds.size(); i++) r->binds[i] = b.binds[i];
@@ -518,14 +568,172 @@ bool bind(FastRoot *r) {
     return true;
 }
 
-// After this many give-ups a node is left to the tree walk for good.
-enum { GIVE_UP_MAX = 64 };
+// ---- compiled FUNCTION bodies ----
+// A FUNCTION whose parameters are plain numbers and whose body is made only
+// of RETURN and IF with expressions that compile over those parameters (and
+// calls of other such FUNCTIONs) has no effect at all: a call of it may be
+// part of a compiled expression. Its body becomes a list of steps; the
+// parameters are a frame of numbers on the C++ stack (fast_frame).
+// A call keeps what the tree walk's call would check: the recursion limit
+// (depth counts compiled calls too), the stack, and it gives up when a stop
+// is requested or the debugger watches, so that the tree walk serves those
+// between statements. The line of errors is not touched: a call of the tree
+// walk puts it back as it was too.
+
+enum { STEP_RETURN, STEP_UNLESS, STEP_JUMP };   // STEP_UNLESS: to target unless e is true
+struct FastStep {
+    int kind;
+    int target;
+    const FNode *e;
+};
+enum { FAST_PARAMS_MAX = 8, STEPS_DEPTH_MAX = 20, PROC_NEST_MAX = 32 };
+
+} // namespace
+
+struct FastProc {
+    const FastStep *steps;   // nullptr while the body is being compiled
+};
+
+namespace {
+
+const FastStep *const_zero_steps() {
+    static FNode zero{};
+    static const FastStep ret0[1] = {{STEP_RETURN, 0, &zero}};
+    zero.fn = const_fn;
+    return ret0;
+}
+
+double run_steps(const FastStep *steps) {
+    for (const FastStep *s = steps;;) {
+        switch (s->kind) {
+        case STEP_RETURN: return s->e->fn(s->e);
+        case STEP_UNLESS: {
+            double c = s->e->fn(s->e);
+            if (fast_bad) return 0;
+            s = c != 0 ? s + 1 : steps + s->target;
+            break;
+        }
+        default: s = steps + s->target; break;
+        }
+    }
+}
+
+// Whether a call may run now as the tree walk's call would (otherwise it
+// gives up and the tree walk raises or serves what is due).
+[[gnu::always_inline]] inline bool call_allowed() {
+    uintptr_t here = (uintptr_t)__builtin_frame_address(0);
+    return depth < CALL_DEPTH_MAX && !dbg_hook_fn && !orv_stop_requested.load(std::memory_order_relaxed) &&
+           !(stack_base && stack_base - here > stack_usable);
+}
+
+double call_fn(const FNode *f) {
+    double frame[FAST_PARAMS_MAX];
+    int n = f->nidx;
+    for (int i = 0; i < n; i++) frame[i] = f->args[i]->fn(f->args[i]);
+    const FastStep *steps = f->proc->steps;
+    if (fast_bad || !steps || !call_allowed()) return give_up();
+    depth++;
+    const double *up = fast_frame;
+    fast_frame = frame;
+    double r = run_steps(steps);
+    fast_frame = up;
+    depth--;
+    return r;
+}
+
+// The steps of a chain of statements, appended to out; false when one of
+// them does not compile.
+bool compile_steps(Builder &b, Node *s, std::vector<FastStep> &out, int nest) {
+    if (nest > STEPS_DEPTH_MAX) return false;
+    for (; s; s = s->next) {
+        if (s->kind == N_RETURN) {
+            const FNode *e = s->a ? compile_node(b, s->a, 0) : const_zero_steps()->e;
+            if (!e) return false;
+            out.push_back(FastStep{STEP_RETURN, 0, e});
+        } else if (s->kind == N_IF) {
+            const FNode *c = compile_node(b, s->a, 0);
+            if (!c) return false;
+            size_t test = out.size();
+            out.push_back(FastStep{STEP_UNLESS, 0, c});
+            if (!compile_steps(b, s->b, out, nest + 1)) return false;
+            if (s->c) {
+                size_t jump = out.size();
+                out.push_back(FastStep{STEP_JUMP, 0, nullptr});
+                out[test].target = (int)out.size();
+                if (!compile_steps(b, s->c, out, nest + 1)) return false;
+                out[jump].target = (int)out.size();
+            } else {
+                out[test].target = (int)out.size();
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The steps of p's body, or nullptr when it does not qualify.
+const FastStep *compile_proc(Proc *p) {
+    if (!p->is_function || orv_is_str_name(p->name)) return nullptr;
+    int n = 0;
+    for (Node *q = p->params; q; q = q->next, n++)
+        if ((q->flag & 1) || q->b || q->c || orv_is_str_name(q->text)) return nullptr;
+    if (n > FAST_PARAMS_MAX) return nullptr;
+    p->nparams = n;   // as calls.cpp counts them
+    Builder b;
+    b.proc = p;
+    std::vector<FastStep> steps;
+    if (p->is_def) {
+        const FNode *e = compile_node(b, p->body, 0);
+        if (!e) return nullptr;
+        steps.push_back(FastStep{STEP_RETURN, 0, e});
+    } else {
+        if (!compile_steps(b, p->body, steps, 0)) return nullptr;
+        steps.push_back(*const_zero_steps());   // the end of the body: the result 0
+    }
+    if (!b.binds.empty()) return nullptr;
+    FastStep *out = (FastStep *)tree_alloc(sizeof(FastStep) * steps.size());
+    for (size_t i = 0; i < steps.size(); i++) out[i] = steps[i];
+    return out;
+}
+
+// Procedures whose bodies are being compiled now, and those compiled while
+// they were, in order: a body that fails takes those after it back to "not
+// tried", since they may call it.
+std::vector<Proc *> compiling;
+
+// The compiled body of p (compiled at its first use), or nullptr. While p's
+// own body is being compiled (recursion) it is given without steps yet.
+FastProc *proc_get(Proc *p) {
+#ifdef ORV_FUZZ
+    // Fuzz harnesses count steps per statement; a compiled body has none.
+    (void)p;
+    return nullptr;
+#else
+    if (p->fast == FAST_NONE) return nullptr;
+    if (p->fast) return (FastProc *)p->fast;
+    if (compiling.size() >= PROC_NEST_MAX) return nullptr;   // tried again from a shallower call
+    size_t mark = compiling.size();
+    FastProc *fp = (FastProc *)tree_alloc(sizeof(FastProc));
+    p->fast = fp;
+    compiling.push_back(p);
+    fp->steps = compile_proc(p);
+    if (!fp->steps) {
+        for (size_t i = mark + 1; i < compiling.size(); i++) compiling[i]->fast = nullptr;
+        compiling.resize(mark);
+        p->fast = FAST_NONE;
+        return nullptr;
+    }
+    if (mark == 0) compiling.clear();
+    return fp;
+#endif
+}
 
 } // namespace
 
 void fast_gave_up(Node *n) {
     FastRoot *r = (FastRoot *)n->fast;
-    if (++r->gave_up >= GIVE_UP_MAX) n->fast = FAST_NONE;
+    if (++r->gave_up >= r->gave_up_max) n->fast = FAST_NONE;
 }
 
 bool fast_let_run(Node *s) {

@@ -3,6 +3,10 @@
 // An expression qualifies when nothing in it can have an effect: literals,
 // numeric variables, elements of numeric arrays, numeric fields of records
 // held in variables or elements, and the operators on them.
+// Calls of a FUNCTION whose body is made of such expressions over its
+// parameters, IF and RETURN qualify too: the body is compiled once into a
+// short list of steps (FastProc) that runs with its parameters in a frame of
+// numbers.
 // Such an expression may be evaluated twice without anyone noticing, so the
 // compiled form never raises: anything unusual (a record where a number was
 // expected, an index out of range, a division by zero, an overflow, a name
@@ -15,6 +19,7 @@
 #include "eval.h"
 
 struct FNode;
+struct FastProc;
 typedef double (*FastFn)(const FNode *f);
 typedef Value *(*FastLoc)(const FNode *f);
 
@@ -29,6 +34,9 @@ struct FNode {
     int nidx;                  // an element of several indices: how many (idx holds them)
     const FNode *idx[ARR_MAX_DIMS];
     const Node *field;         // a field: its node, whose cache holds the TYPE and position
+    int pa, pb;                // operands held as parameters of a compiled body: their positions
+    const FastProc *proc;      // a call: the compiled body, and
+    const FNode **args;        // its arguments (nidx of them)
 };
 
 // A pointer that binding fills from a name node's cache.
@@ -46,6 +54,7 @@ struct FastRoot {
     int nbinds;
     Bind *binds;
     int gave_up;               // times the compiled form left the node to the tree walk
+    int gave_up_max;           // after this many the tree walk keeps it
     Value *dst;                // an assignment to a variable: its value, bound with the rest
     const FNode *target;       // an assignment to an element: the element
     // When every bind is a parameter of this procedure: an activation whose

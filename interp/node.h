@@ -70,6 +70,7 @@ struct Proc {
     int call_facts;      // PF_* flags
     int nparams;         // parameters in params
     unsigned char *param_chains;   // the table chain of each parameter's name, in order
+    void *fast;          // the body's compiled form or its state (fastnum.cpp); nullptr until tried
 };
 // Proc.call_facts: known; every parameter a plain number or text (no array,
 // no AS type, no default); a FUNCTION whose result is text.
