@@ -166,30 +166,32 @@ static int exec_return(Node *s);
     if (dbg_hook_fn) dbg_hook_fn(s);
 }
 
+// One statement of a chain, with what happens before it: the commonest
+// statements are run here directly.
+[[gnu::always_inline]] static inline int run_one(Node *s) {
+    stmt_enter(s);
+    if (s->kind == N_LET) {
+        if (fast_let(s)) return DONE_OK;
+        return exec_let(s);
+    }
+    if (s->kind == N_IF) {
+        Node *branch = if_branch(s);
+        if (!branch) return DONE_OK;   // an IF without ELSE whose condition is false
+        if (branch->kind == N_RETURN && !branch->next) {   // IF ... THEN RETURN x needs no block
+            stmt_enter(branch);
+            return exec_return(branch);
+        }
+        return exec_block(branch);
+    }
+    if (s->kind == N_RETURN) return exec_return(s);
+    return run_stmt(s);
+}
+
 // The statements of a chain one after another: exec_block without its stack
-// guard, also inlined into the loops so that a loop body needs no call. The
-// commonest statements are run here directly.
+// guard, also inlined into the loops so that a loop body needs no call.
 [[gnu::always_inline]] static inline int run_chain(Node *first) {
     for (Node *s = first; s; s = s->next) {
-        stmt_enter(s);
-        int rc;
-        if (s->kind == N_LET) {
-            if (fast_let(s)) continue;
-            rc = exec_let(s);
-        } else if (s->kind == N_IF) {
-            Node *branch = if_branch(s);
-            if (!branch) continue;   // an IF without ELSE whose condition is false
-            if (branch->kind == N_RETURN && !branch->next) {   // IF ... THEN RETURN x needs no block
-                stmt_enter(branch);
-                rc = exec_return(branch);
-            } else {
-                rc = exec_block(branch);
-            }
-        } else if (s->kind == N_RETURN) {
-            rc = exec_return(s);
-        } else {
-            rc = run_stmt(s);
-        }
+        int rc = run_one(s);
         if (rc) return rc;
     }
     return DONE_OK;
@@ -281,6 +283,131 @@ static inline double for_load(VarEntry *e) {
     return v->num;
 }
 
+// ---- tight FOR loops ----
+// A FOR body made only of compiled assignments and of IFs with compiled
+// conditions over such statements runs its statements straight from their
+// compiled forms, without the work before each statement: the line for
+// errors is written when the loop is left (from the last statement run),
+// the stop request is looked at once per pass, and the loop variable stays
+// in a register since no statement of the body assigns to it. A statement
+// whose compiled form gives up, or that is not bound in this name context,
+// runs the ordinary way (run_one), and the loop variable is read back after it.
+
+enum { TIGHT_NEST_MAX = 4, TIGHT_TRIES_MAX = 1024 };
+
+static inline FastRoot *bound_root(const Node *n) {
+    if (!fast_ready(n)) return nullptr;
+    FastRoot *r = (FastRoot *)n->fast;
+    return r->ctx == var_ctx ? r : nullptr;
+}
+
+// Whether every statement of the chain can run tight in a loop over *loop.
+static bool tight_chain(Node *first, const Value *loop, int nest) {
+    if (nest > TIGHT_NEST_MAX) return false;
+    for (Node *s = first; s; s = s->next) {
+        if (s->kind == N_LET) {
+            FastRoot *r = bound_root(s);
+            if (!r || (!r->target && r->dst == loop)) return false;
+        } else if (s->kind == N_IF) {
+            if (!bound_root(s->a) || !tight_chain(s->b, loop, nest + 1) || !tight_chain(s->c, loop, nest + 1))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+[[gnu::noinline]] static int run_one_stmt(Node *s) { return run_one(s); }
+
+static int tight_nested(Node *first, const Value *loop, Node **last, bool *reload);
+
+// One pass over a tight chain. *last is the statement whose line errors
+// would report, or nullptr when the ordinary way has already set it;
+// *reload is set when a statement ran the ordinary way.
+[[gnu::always_inline]] static inline int tight_pass(Node *first, const Value *loop, Node **last, bool *reload) {
+    for (Node *s = first; s; s = s->next) {
+        if (s->kind == N_LET) {
+            if (FastRoot *r = bound_root(s)) {
+                fast_bad = false;
+                double x = r->top->fn(r->top);
+                Value *d = r->target ? r->target->loc(r->target) : r->dst;
+                if (!fast_bad && d && d->kind == V_NUM && d != loop) {
+                    d->num = x;
+                    *last = s;
+                    continue;
+                }
+            }
+        } else if (FastRoot *r = bound_root(s->a)) {
+            fast_bad = false;
+            double x = r->top->fn(r->top);
+            if (!fast_bad) {
+                *last = s;
+                Node *branch = x != 0 ? s->b : s->c;
+                if (branch) {
+                    int rc = tight_nested(branch, loop, last, reload);
+                    if (rc) return rc;
+                }
+                continue;
+            }
+        }
+        // The ordinary way: it counts the give-up and raises what is due.
+        *reload = true;
+        *last = nullptr;
+        int rc = run_one_stmt(s);
+        if (rc) return rc;
+    }
+    return DONE_OK;
+}
+
+[[gnu::noinline]] static int tight_nested(Node *first, const Value *loop, Node **last, bool *reload) {
+    return tight_pass(first, loop, last, reload);
+}
+
+static inline void tight_line(const Node *last) {
+    if (!last) return;
+    orv_cur_line = last->line;
+    cur_file = last->file;
+}
+
+// The rest of a FOR loop over the variable e (location loc, value v, not
+// yet past the limit) whose body tight_chain accepted.
+template <bool UP>
+[[gnu::noinline]] static int for_tight(Node *s, VarEntry *e, Value *loc, double v, double limit, double step) {
+    Node *last = nullptr;
+    for (;;) {
+        int rc;
+        bool reload = false;
+        if (orv_stop_requested.load(std::memory_order_relaxed)) {
+            tight_line(last);
+            last = nullptr;
+            reload = true;
+            rc = run_chain(s->d);
+        } else {
+            rc = tight_pass(s->d, loc, &last, &reload);
+        }
+        if (rc == DONE_EXIT_FOR) break;
+        if (rc) return rc;
+        if (reload) {
+            if (loc->kind != V_NUM) {   // the body put a record into it
+                tight_line(last);
+                for_load(e);
+                break;
+            }
+            v = loc->num;
+        }
+        v += step;
+        if (!std::isfinite(v)) {
+            tight_line(last);
+            orv_fail("Overflow or invalid numeric operation");
+        }
+        loc->num = v;
+        if (UP ? limit < v : limit > v) break;
+    }
+    tight_line(last);
+    return DONE_OK;
+}
+
 [[gnu::noinline]] static int exec_for(Node *s) {
     stack_guard();   // the body runs inline, without exec_block's guard
     VarEntry *e = var_node_write(s);
@@ -297,8 +424,14 @@ static inline double for_load(VarEntry *e) {
     Value *loc = e->path ? nullptr : (e->alias ? e->alias : &e->value);
     if (loc && loc->kind == V_NUM) {
         const bool up = step > 0;
+        int passes = 0;
         for (double v = loc->num;;) {
             if (up ? limit < v : limit > v) break;
+            // Once its statements are compiled, the body may run tight
+            // (looked at after pass 1, 2, 4, ... while it may not).
+            if (s->d && ++passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && passes > 1 &&
+                !dbg_hook_fn && tight_chain(s->d, loc, 0))
+                return up ? for_tight<true>(s, e, loc, v, limit, step) : for_tight<false>(s, e, loc, v, limit, step);
             if (!s->d) serve_stop();   // a body serves the stop request before its first statement
             int rc = run_chain(s->d);
             if (rc == DONE_EXIT_FOR) break;
