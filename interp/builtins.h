@@ -98,9 +98,27 @@ struct TextGrown {
     size_t len, cap;
 };
 extern TextGrown text_grown;
+// A block whose first len bytes are known to be ASCII characters (1-0x7F),
+// so that a character position there is a byte offset (u8_ascii_known).
+// Appending keeps it true; it is cleared wherever text_grown is.
+struct TextAscii {
+    const char *blk;
+    size_t len;
+};
+extern TextAscii text_ascii;
+// The block of a value's text is freed or may move: what was known of it goes.
+inline void text_block_gone(const void *blk) {
+    if (blk == text_grown.blk) text_grown.blk = nullptr;
+    if (blk == text_ascii.blk) text_ascii.blk = nullptr;
+}
+// The number of ASCII characters that the text p starts with, measured at
+// least up to the byte want when they reach it (text_ascii remembers how far
+// they were measured, for the next call on the same block).
+size_t u8_ascii_known(const char *p, size_t want);
 // Forgets the grown block; returns false (the statement goes the general way).
 inline bool text_append_none() {
     text_grown.blk = nullptr;
+    text_ascii.blk = nullptr;
     return false;
 }
 // The same as text_append_in, with the shape tested here: every assignment

@@ -11,6 +11,7 @@
 // walk does that the first time, and the compiled form runs from then on.
 #include "fastnum.h"
 #include "btab.h"
+#include "builtins.h"
 #include "driver.h"
 #include "errors.h"
 #include "eval.h"
@@ -192,6 +193,42 @@ template <int BI> double builtin_fn(const FNode *f) {
     }
 }
 
+// LEN and ASC of a string variable, and ASC(MID$(s$, start, count)), read
+// in place as the text built-ins read them (dispatch.cpp); a variable that
+// holds no text, or an empty text for ASC, gives up.
+inline const char *text_at(const Value *v) { return v->kind == V_STR ? vtext(v) : nullptr; }
+inline double round_half_up(double x) { return std::floor(x + 0.5); }
+
+double len_fn(const FNode *f) {
+    const char *p = text_at(f->va);
+    return p ? (double)u8_count(p, orv_strlen(p)) : give_up();
+}
+
+inline double first_code(const char *p) {
+    if (!p || !p[0]) return give_up();
+    uint32_t cp = 0;
+    u8_dec(p, &cp);
+    return cp;
+}
+
+double asc_fn(const FNode *f) { return first_code(text_at(f->va)); }
+
+double asc_mid_fn(const FNode *f) {
+    double start = round_half_up(f->na->fn(f->na));
+    double count = round_half_up(f->nb->fn(f->nb));
+    const char *p = text_at(f->va);
+    if (!p || !(count >= 1)) return give_up();
+    // Where the text is known to be ASCII, the character is the byte.
+    if (start < 1) start = 1;
+    if (start - 1 < 1e18) {
+        size_t at = (size_t)(start - 1);
+        if (at < u8_ascii_known(p, at)) return (unsigned char)p[at];
+    }
+    size_t from, bytes;
+    text_mid_z(p, start, count, &from, &bytes);
+    return bytes ? first_code(p + from) : give_up();
+}
+
 // The built-in's function and its number of arguments, or nullptr.
 FastFn builtin_for(int idx, int *nargs) {
     *nargs = 1;
@@ -332,6 +369,31 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
 
 FNode *new_fnode() { return (FNode *)tree_alloc(sizeof(FNode)); }
 
+bool is_text_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR && orv_is_str_name(x->text); }
+
+// LEN(s$), ASC(s$) and ASC(MID$(s$, start, count)) of a string variable s$
+// into f. A body's variables would need binds: not there.
+bool compile_text_builtin(Builder &b, Node *x, int depth, FNode *f) {
+    Node *arg = x->a;
+    if (b.proc || arg->next) return false;
+    if (is_text_var(arg)) {
+        f->fn = x->op == BI_LEN ? len_fn : asc_fn;
+    } else if (x->op == BI_ASC && arg->kind == N_CALL && name_class(arg) == RK_BUILTIN && arg->op == BI_MID_S &&
+               arg->a && is_text_var(arg->a) && arg->a->next && arg->a->next->next && !arg->a->next->next->next) {
+        if (!(f->na = compile_node(b, arg->a->next, depth + 1))) return false;
+        if (!(f->nb = compile_node(b, arg->a->next->next, depth + 1))) return false;
+        b.inner.push_back(arg);
+        arg = arg->a;
+        f->fn = asc_mid_fn;
+    } else {
+        return false;
+    }
+    b.binds.push_back(Bind{arg, &f->va, nullptr, 0});
+    b.inner.push_back(arg);
+    return true;
+}
+
+
 FNode *compile_node(Builder &b, Node *x, int depth) {
     if (depth > DEPTH_MAX) return nullptr;
     FNode *f = new_fnode();
@@ -369,6 +431,10 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         f->fn = one_for(x->kind, ma);
         break;
     case N_CALL: {
+        if (x->a && name_class(x) == RK_BUILTIN && (x->op == BI_LEN || x->op == BI_ASC)) {
+            if (!compile_text_builtin(b, x, depth, f)) return nullptr;
+            break;
+        }
         if (x->a && name_class(x) == RK_BUILTIN) {
             int want = 0;
             FastFn fn = builtin_for(x->op, &want);

@@ -18,9 +18,10 @@
 // - The kind errors of + and & are raised as bin_values raises them.
 // - The text may be s$ itself or a piece of it: it is read from the block
 //   after the block has grown, at the same offset.
-// - The size of a block is known only for the one this unit grew last, and
-//   only until anything could have freed or moved it (text_grown in
-//   builtins.h lists what clears it); otherwise the block is reallocated.
+// - The size and length of a block are known only for the one this unit grew
+//   last, and only until anything could have freed or moved it (text_grown
+//   in builtins.h lists what clears it); otherwise the block is measured and
+//   reallocated. Checked builds measure it anyway and stop if they differ.
 #include "builtins.h"
 #include "errors.h"
 #include "eval.h"
@@ -43,7 +44,13 @@ TextGrown text_grown = {nullptr, nullptr, 0, 0};
 // Appends the text of the view (not empty) to the text of v.
 static void append_bytes(Value *v, TextView *tv) {
     char *old = v->str;
-    size_t n1 = old ? orv_strlen(old) : 0, n2 = tv->length();
+    TextGrown &g = text_grown;
+    // The block this unit grew last, still v's: its length is known.
+    bool grown = old && old == g.blk && v == g.owner;
+    size_t n1 = grown ? g.len : old ? orv_strlen(old) : 0, n2 = tv->length();
+#ifdef ORV_ASAN
+    if (grown && strlen(old) != n1) text_changed_in_place();
+#endif
     if (!old && tv->own.kind == V_STR && tv->own.str == tv->p && tv->p[n2] == 0) {
         v->str = tv->own.str;   // a text of its own: taken over as it is
         tv->own.str = nullptr;
@@ -53,10 +60,9 @@ static void append_bytes(Value *v, TextView *tv) {
     size_t need = n1 + n2 + 1;
     char *s = old;
     const char *p = tv->p;
-    TextGrown &g = text_grown;
-    // The block this unit grew last, still v's, still as long as it left it,
-    // and with room: no reallocation (the text cannot move, nor p with it).
-    if (!(old && old == g.blk && v == g.owner && n1 == g.len && need <= g.cap)) {
+    // The block grown last with room: no reallocation (the text cannot
+    // move, nor p with it).
+    if (!(grown && need <= g.cap)) {
         size_t cap = block_for(need);
         s = (char *)orv_xrealloc(old, cap);
         uintptr_t at = (uintptr_t)p, base = (uintptr_t)old;

@@ -70,7 +70,7 @@ void *orv_xmalloc(size_t size) {
 
 void *orv_xrealloc(void *block, size_t size) {
     if (size > ORV_BLOCK_MAX) orv_out_of_memory();
-    if (block && block == text_grown.blk) text_grown.blk = nullptr;   // it may move
+    if (block) text_block_gone(block);   // it may move
 #ifdef ORV_FUZZ
     if (orv_fuzz_alloc_max && size > orv_fuzz_alloc_max) orv_out_of_memory();
 #endif
@@ -138,7 +138,7 @@ void vset(Value *dst, const Value *src) {
 void vfree_content(Value *v) {
     switch (v->kind) {
     case V_STR:
-        if (v->str && v->str == text_grown.blk) text_grown.blk = nullptr;   // its size is no longer known
+        if (v->str) text_block_gone(v->str);   // its size and contents are no longer known
         free(v->str);
         v->str = nullptr;
         break;
@@ -183,7 +183,7 @@ void orv_rec_release(Value *v) {
             free(r);
         }
     } else if (v->kind == V_STR) {
-        if (v->str && v->str == text_grown.blk) text_grown.blk = nullptr;
+        if (v->str) text_block_gone(v->str);
         free(v->str);
     }
     *v = vnum(0);
@@ -338,16 +338,8 @@ size_t u8_advance(const char *s, size_t len, long long n, long long *passed) {
     return at;
 }
 
-// AddressSanitizer builds (g++ says so with a macro, clang with a feature
-// test) scan texts a byte at a time: they report the bytes that the word
-// scans below read past a terminator.
-#if defined(__SANITIZE_ADDRESS__)
-#define ORV_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORV_ASAN 1
-#endif
-#endif
+// AddressSanitizer builds (ORV_ASAN, value.h) scan texts a byte at a time:
+// they report the bytes that the word scans below read past a terminator.
 
 // The Windows C runtime's strlen goes byte by byte, and texts are measured
 // at every copy and every built-in call, so this one reads a word at a time.
@@ -369,6 +361,45 @@ size_t orv_strlen(const char *s) {
     while (*p) p++;
     return (size_t)(p - s);
 #endif
+}
+
+TextAscii text_ascii = {nullptr, 0};
+
+#ifdef ORV_ASAN
+void text_changed_in_place() {
+    fputs("orvelin: internal error: a text block changed in place while its measure was kept\n", stderr);
+    abort();
+}
+#endif
+
+size_t u8_ascii_known(const char *p, size_t want) {
+    size_t k = 0;
+    if (p == text_ascii.blk) {
+        k = text_ascii.len;
+#ifdef ORV_ASAN
+        // Checked builds: what the block holds must still be what was measured.
+        for (size_t i = 0; i < k && i < 4096; i++)
+            if (!p[i] || (unsigned char)p[i] >= 0x80) text_changed_in_place();
+#endif
+        if (k > want) return k;
+    }
+    // Measured a little beyond want, a word at a time where it can be (as
+    // u8_advance_z reads them), so that the next positions need no measuring.
+    size_t stop = want + 64;
+#ifndef ORV_ASAN
+    while (k < stop && ((uintptr_t)(p + k) & 7) && p[k] && (unsigned char)p[k] < 0x80) k++;
+    if (!((uintptr_t)(p + k) & 7)) {
+        for (; k < stop; k += 8) {
+            uint64_t w;
+            memcpy(&w, p + k, 8);
+            if ((w | (w - 0x0101010101010101ull)) & 0x8080808080808080ull) break;   // a 0 or a byte of 0x80 up
+        }
+    }
+#endif
+    while (k < stop && p[k] && (unsigned char)p[k] < 0x80) k++;
+    text_ascii.blk = p;
+    text_ascii.len = k;
+    return k;
 }
 
 size_t u8_advance_z(const char *s, long long n, long long *passed) {

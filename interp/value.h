@@ -9,6 +9,20 @@
 
 struct Node;
 struct TypeDef;
+// AddressSanitizer builds (g++ says so with a macro, clang with a feature
+// test): the word-at-a-time text scans go byte by byte there, and what is
+// remembered of a text block is checked against the block.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORV_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORV_ASAN 1
+#endif
+#endif
+#ifdef ORV_ASAN
+[[noreturn]] void text_changed_in_place();
+#endif
+
 struct ArrayBlock;
 struct RecordBlock;
 
