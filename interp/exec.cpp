@@ -328,15 +328,10 @@ static int tight_nested(Node *first, const Value *loop, Node **last, bool *reloa
 [[gnu::always_inline]] static inline int tight_pass(Node *first, const Value *loop, Node **last, bool *reload) {
     for (Node *s = first; s; s = s->next) {
         if (s->kind == N_LET) {
-            if (FastRoot *r = bound_root(s)) {
-                fast_bad = false;
-                double x = r->top->fn(r->top);
-                Value *d = r->target ? r->target->loc(r->target) : r->dst;
-                if (!fast_bad && d && d->kind == V_NUM && d != loop) {
-                    d->num = x;
-                    *last = s;
-                    continue;
-                }
+            FastRoot *r = bound_root(s);
+            if (r && r->dst != loop && fast_let_bound(r)) {   // an element or a field is never the variable
+                *last = s;
+                continue;
             }
         } else if (FastRoot *r = bound_root(s->a)) {
             fast_bad = false;

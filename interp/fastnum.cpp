@@ -152,7 +152,7 @@ double elemn_fn(const FNode *f) { return num_at(elemn_loc(f)); }
 // and position that the field node's cache holds (arrays.cpp fills it when
 // the tree walk first finds the field): a record of another TYPE, or a base
 // that holds no record, gives up.
-Value *field_loc(const FNode *f) {
+[[gnu::always_inline]] inline Value *field_at(const FNode *f) {
     Value *base = f->na->loc(f->na);
     if (!base || base->kind != V_REC || !base->ref) return nullptr;
     const RecordBlock *r = (const RecordBlock *)base->ref;
@@ -161,7 +161,8 @@ Value *field_loc(const FNode *f) {
     return &r->fields[n->ref_kind - 1];
 }
 
-double field_fn(const FNode *f) { return num_at(field_loc(f)); }
+Value *field_loc(const FNode *f) { return field_at(f); }
+double field_fn(const FNode *f) { return num_at(field_at(f)); }
 
 Value *var_loc(const FNode *f) { return f->va; }
 
@@ -574,6 +575,56 @@ void compile(Node *n) {
     n->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, n);
 }
 
+// The stores of compiled assignments to elements and fields (fast_let_bound):
+// the value first, then the location, as exec_let takes them.
+bool store_at(const FastRoot *r) {
+    fast_bad = false;
+    double v = r->top->fn(r->top);
+    Value *d = r->target->loc(r->target);
+    if (fast_bad || !d || d->kind != V_NUM) return false;
+    d->num = v;
+    return true;
+}
+
+// An element of a one-dimensional array, its index of mode MI, and a value
+// of mode MV (a literal, a variable or a compiled node) read without a call.
+template <int MI, int MV> bool store_elem1(const FastRoot *r) {
+    const FNode *top = r->top;
+    fast_bad = false;
+    double v;
+    if constexpr (MV == M_K) v = top->ka;
+    else if constexpr (MV == M_V) v = opnd<M_V>(nullptr, top->va, 0, 0);
+    else v = top->fn(top);
+    Value *d = elem1_loc<MI>(r->target);
+    if (fast_bad || !d || d->kind != V_NUM) return false;
+    d->num = v;
+    return true;
+}
+
+template <int MI> bool (*store_elem1_for(int mv))(const FastRoot *) {
+    return mv == M_K ? store_elem1<MI, M_K> : mv == M_V ? store_elem1<MI, M_V> : store_elem1<MI, M_N>;
+}
+
+// A field: its location inline after the value.
+bool store_field(const FastRoot *r) {
+    fast_bad = false;
+    double v = r->top->fn(r->top);
+    Value *d = field_at(r->target);
+    if (fast_bad || !d || d->kind != V_NUM) return false;
+    d->num = v;
+    return true;
+}
+
+bool (*store_for(const FNode *top, const FNode *target))(const FastRoot *) {
+    int mv = top->fn == const_fn ? M_K : top->fn == var_fn ? M_V : M_N;
+    if (target->loc == elem1_loc<M_K>) return store_elem1_for<M_K>(mv);
+    if (target->loc == elem1_loc<M_V>) return store_elem1_for<M_V>(mv);
+    if (target->loc == elem1_loc<M_N>) return store_elem1_for<M_N>(mv);
+    if (target->loc == elem1_loc<M_VK>) return store_elem1_for<M_VK>(mv);
+    if (target->loc == field_loc) return store_field;
+    return store_at;
+}
+
 // Compiles the assignment s into its FastRoot, or marks it FAST_NONE: one
 // target, a numeric variable, an element of a numeric array or a numeric
 // field, and a value that compiles (a literal or a variable alone too).
@@ -595,6 +646,7 @@ void compile_let(Node *s) {
     // The value keeps its own state: it is compiled as an expression of its
     // own for the runs that exec_let makes.
     r->target = target;
+    if (target) r->store = store_for(top, target);
     s->fast = finish_root(r, b, top, s->b);
 }
 

@@ -56,7 +56,8 @@ struct FastRoot {
     int gave_up;               // times the compiled form left the node to the tree walk
     int gave_up_max;           // after this many the tree walk keeps it
     Value *dst;                // an assignment to a variable: its value, bound with the rest
-    const FNode *target;       // an assignment to an element: the element
+    const FNode *target;       // an assignment to an element or field: its location, and
+    bool (*store)(const FastRoot *r);   // the whole assignment, value and store (false: it gave up)
     // When every bind is a parameter of this procedure: an activation whose
     // parameters all hold their own values (Scope.plain_proc) binds them from
     // its entries without looking at the caches.
@@ -115,19 +116,26 @@ inline bool fast_num(Node *n, double *x) {
 // (the tree walk then evaluates n). Never raises.
 bool fast_text_compare(Node *n, double *x);
 
+// A compiled assignment run once in the context it is bound in: true when
+// it is done, false when it gave up (nothing is stored then). An assignment
+// to a variable is inline; one to an element or field has its own function.
+inline bool fast_let_bound(const FastRoot *r) {
+    if (r->target) return r->store(r);
+    fast_bad = false;
+    double v = r->top->fn(r->top);
+    Value *d = r->dst;
+    if (fast_bad || d->kind != V_NUM) return false;
+    d->num = v;
+    return true;
+}
+
 // Runs the assignment s (N_LET) from its compiled form: true when it is done,
 // false when exec_let must run it. Never raises.
 inline bool fast_let(Node *s) {
     if (fast_ready(s)) {
         FastRoot *r = (FastRoot *)s->fast;
         if (r->ctx == var_ctx || fast_bind_params(r)) {
-            fast_bad = false;
-            double v = r->top->fn(r->top);
-            Value *d = r->target ? r->target->loc(r->target) : r->dst;
-            if (!fast_bad && d && d->kind == V_NUM) {
-                d->num = v;
-                return true;
-            }
+            if (fast_let_bound(r)) return true;
             fast_gave_up(s);
             return false;
         }
