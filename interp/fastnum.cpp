@@ -33,7 +33,7 @@ namespace {
 enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4 };
 
 // The parameters of the compiled body that runs now (call_fn sets it).
-const double *fast_frame;
+double *fast_frame;
 
 [[gnu::cold, gnu::noinline]] double give_up() {
     fast_bad = true;
@@ -688,17 +688,21 @@ bool bind(FastRoot *r) {
 
 // ---- compiled FUNCTION bodies ----
 // A FUNCTION whose parameters are plain numbers and whose body is made only
-// of RETURN and IF with expressions that compile over those parameters (and
-// calls of other such FUNCTIONs) has no effect at all: a call of it may be
-// part of a compiled expression. Its body becomes a list of steps; the
-// parameters are a frame of numbers on the C++ stack (fast_frame).
+// of RETURN, IF and assignments to its parameters or to its own name, with
+// expressions that compile over those parameters (and calls of other such
+// FUNCTIONs), has no effect at all: a call of it may be part of a compiled
+// expression. Its body becomes a list of steps; the parameters are a frame
+// of numbers on the C++ stack (fast_frame).
 // A call keeps what the tree walk's call would check: the recursion limit
 // (depth counts compiled calls too), the stack, and it gives up when a stop
 // is requested or the debugger watches, so that the tree walk serves those
 // between statements. The line of errors is not touched: a call of the tree
 // walk puts it back as it was too.
 
-enum { STEP_RETURN, STEP_UNLESS, STEP_JUMP };   // STEP_UNLESS: to target unless e is true
+// STEP_RETURN gives e, or the result so far without e; STEP_UNLESS goes to
+// target unless e is true; STEP_PARAM and STEP_RESULT store e into parameter
+// target or into the result.
+enum { STEP_RETURN, STEP_UNLESS, STEP_JUMP, STEP_PARAM, STEP_RESULT };
 struct FastStep {
     int kind;
     int target;
@@ -714,23 +718,29 @@ struct FastProc {
 
 namespace {
 
-const FastStep *const_zero_steps() {
-    static FNode zero{};
-    static const FastStep ret0[1] = {{STEP_RETURN, 0, &zero}};
-    zero.fn = const_fn;
-    return ret0;
-}
-
 double run_steps(const FastStep *steps) {
+    double result = 0;   // as a call's result starts
     for (const FastStep *s = steps;;) {
         switch (s->kind) {
-        case STEP_RETURN: return s->e->fn(s->e);
+        case STEP_RETURN: return s->e ? s->e->fn(s->e) : result;
         case STEP_UNLESS: {
             double c = s->e->fn(s->e);
             if (fast_bad) return 0;
             s = c != 0 ? s + 1 : steps + s->target;
             break;
         }
+        case STEP_PARAM: {
+            double v = s->e->fn(s->e);
+            if (fast_bad) return 0;
+            fast_frame[s->target] = v;
+            s++;
+            break;
+        }
+        case STEP_RESULT:
+            result = s->e->fn(s->e);
+            if (fast_bad) return 0;
+            s++;
+            break;
         default: s = steps + s->target; break;
         }
     }
@@ -751,7 +761,7 @@ double call_fn(const FNode *f) {
     const FastStep *steps = f->proc->steps;
     if (fast_bad || !steps || !call_allowed()) return give_up();
     depth++;
-    const double *up = fast_frame;
+    double *up = fast_frame;
     fast_frame = frame;
     double r = run_steps(steps);
     fast_frame = up;
@@ -765,9 +775,19 @@ bool compile_steps(Builder &b, Node *s, std::vector<FastStep> &out, int nest) {
     if (nest > STEPS_DEPTH_MAX) return false;
     for (; s; s = s->next) {
         if (s->kind == N_RETURN) {
-            const FNode *e = s->a ? compile_node(b, s->a, 0) : const_zero_steps()->e;
-            if (!e) return false;
+            const FNode *e = s->a ? compile_node(b, s->a, 0) : nullptr;
+            if (s->a && !e) return false;
             out.push_back(FastStep{STEP_RETURN, 0, e});
+        } else if (s->kind == N_LET && !s->a->next) {
+            // To a parameter, or to the FUNCTION's own name (its result, as
+            // exec.cpp's assign takes it).
+            Node *t = s->a;
+            int k = -1;
+            bool own = t->kind == N_NAME && name_class(t) != RK_VAR && strcmp(t->text, b.proc->name) == 0;
+            if (!own && (k = param_pos(b.proc, t)) < 0) return false;
+            const FNode *e = compile_node(b, s->b, 0);
+            if (!e) return false;
+            out.push_back(FastStep{own ? STEP_RESULT : STEP_PARAM, k, e});
         } else if (s->kind == N_IF) {
             const FNode *c = compile_node(b, s->a, 0);
             if (!c) return false;
@@ -807,7 +827,7 @@ const FastStep *compile_proc(Proc *p) {
         steps.push_back(FastStep{STEP_RETURN, 0, e});
     } else {
         if (!compile_steps(b, p->body, steps, 0)) return nullptr;
-        steps.push_back(*const_zero_steps());   // the end of the body: the result 0
+        steps.push_back(FastStep{STEP_RETURN, 0, nullptr});   // the end of the body: the result so far
     }
     if (!b.binds.empty()) return nullptr;
     FastStep *out = (FastStep *)tree_alloc(sizeof(FastStep) * steps.size());

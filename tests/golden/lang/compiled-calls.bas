@@ -35,6 +35,21 @@ FOR i = -2 TO 3
 NEXT i
 PRINT s; nothing(1); nothing(-1)                            ' expect:  1233  0  0
 
+' Assignments to a parameter or to the FUNCTION's own name.
+FUNCTION gcd(a, b)
+  IF b = 0 THEN RETURN a
+  a = a MOD b
+  RETURN gcd(b, a)
+END FUNCTION
+FUNCTION clamp2(x)
+  clamp2 = x * 2
+  IF x > 10 THEN clamp2 = 20
+  IF x >= 0 THEN RETURN
+  x = -x
+  clamp2 = x + 1000
+END FUNCTION
+PRINT gcd(1071, 462); clamp2(3); clamp2(50); clamp2(-4)   ' expect:  21  6  20  1004
+
 ' Errors inside: the tree walk raises them, with the line inside the body.
 FUNCTION inv(x)
   RETURN 1 / x
@@ -50,7 +65,7 @@ FOR k = 1 TO 6
     PRINT "[" + ERR$ + " at"; ERRLINE; "]";
   END TRY
 NEXT k
-PRINT                 ' expect: [Division by zero at 40 ][Division by zero at 40 ][Division by zero at 40 ][Division by zero at 40 ][Division by zero at 40 ][Division by zero at 40 ]
+PRINT                 ' expect: [Division by zero at 55 ][Division by zero at 55 ][Division by zero at 55 ][Division by zero at 55 ][Division by zero at 55 ][Division by zero at 55 ]
 FUNCTION grow(x, n)
   IF n = 0 THEN RETURN x
   RETURN grow(x * x, n - 1)
