@@ -403,6 +403,47 @@ template <bool UP>
     return DONE_OK;
 }
 
+// The commonest tight body, "a(k) = x" with k the loop variable and x a
+// literal or a variable (MV: 1 or 2, fast_fill_kind): each pass is the store
+// alone. Anything else, a stop request, or a pass whose store would give up
+// hands the rest of the loop, that pass included, to for_tight.
+template <bool UP, int MV>
+[[gnu::noinline]] static int for_fill(Node *s, VarEntry *e, Value *loc, double v, double limit, double step) {
+    Node *body = s->d;
+    const FastRoot *r = (const FastRoot *)body->fast;
+    const FNode *t = r->target, *top = r->top;
+    orv_cur_line = body->line;   // the statement every pass runs
+    cur_file = body->file;
+    for (;;) {
+        if (orv_stop_requested.load(std::memory_order_relaxed) || body->fast != r || r->ctx != var_ctx) break;
+        double x;
+        if constexpr (MV == 1) {
+            x = top->ka;
+        } else {
+            if (top->va->kind != V_NUM) break;
+            x = top->va->num;
+        }
+        const ArrayBlock *a = t->arr;
+        long long i = round_ll(v) - a->lower[0];
+        if (a->ndims != 1 || a->count == 0 || i < 0 || i >= a->size[0] || a->items[i].kind != V_NUM) break;
+        a->items[i].num = x;
+        v += step;
+        if (!std::isfinite(v)) orv_fail("Overflow or invalid numeric operation");
+        loc->num = v;
+        if (UP ? limit < v : limit > v) return DONE_OK;
+    }
+    return for_tight<UP>(s, e, loc, v, limit, step);
+}
+
+template <bool UP> static int for_tight_pick(Node *s, VarEntry *e, Value *loc, double v, double limit, double step) {
+    if (!s->d->next && s->d->kind == N_LET) {
+        int kind = fast_fill_kind((const FastRoot *)s->d->fast, loc);
+        if (kind == 1) return for_fill<UP, 1>(s, e, loc, v, limit, step);
+        if (kind == 2) return for_fill<UP, 2>(s, e, loc, v, limit, step);
+    }
+    return for_tight<UP>(s, e, loc, v, limit, step);
+}
+
 [[gnu::noinline]] static int exec_for(Node *s) {
     stack_guard();   // the body runs inline, without exec_block's guard
     VarEntry *e = var_node_write(s);
@@ -426,7 +467,8 @@ template <bool UP>
             // (looked at after pass 1, 2, 4, ... while it may not).
             if (s->d && ++passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && passes > 1 &&
                 !dbg_hook_fn && tight_chain(s->d, loc, 0))
-                return up ? for_tight<true>(s, e, loc, v, limit, step) : for_tight<false>(s, e, loc, v, limit, step);
+                return up ? for_tight_pick<true>(s, e, loc, v, limit, step)
+                          : for_tight_pick<false>(s, e, loc, v, limit, step);
             if (!s->d) serve_stop();   // a body serves the stop request before its first statement
             int rc = run_chain(s->d);
             if (rc == DONE_EXIT_FOR) break;

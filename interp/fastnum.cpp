@@ -869,6 +869,13 @@ FastProc *proc_get(Proc *p) {
 
 } // namespace
 
+int fast_fill_kind(const FastRoot *r, const Value *index_var) {
+    if (!r->target || r->target->va != index_var) return 0;
+    if (r->store == store_elem1<M_V, M_K>) return 1;
+    if (r->store == store_elem1<M_V, M_V>) return 2;
+    return 0;
+}
+
 void fast_gave_up(Node *n) {
     FastRoot *r = (FastRoot *)n->fast;
     if (++r->gave_up >= r->gave_up_max) n->fast = FAST_NONE;

@@ -129,6 +129,11 @@ inline bool fast_let_bound(const FastRoot *r) {
     return true;
 }
 
+// Whether the compiled assignment r is "a(v) = x" for a one-dimensional
+// array a, the variable whose value is at index_var, and x a literal (1) or
+// a variable (2): its kind then, else 0.
+int fast_fill_kind(const FastRoot *r, const Value *index_var);
+
 // Runs the assignment s (N_LET) from its compiled form: true when it is done,
 // false when exec_let must run it. Never raises.
 inline bool fast_let(Node *s) {

@@ -42,3 +42,20 @@ FOR k = 20 TO 1 STEP -3
   t = t * 2 + j
 NEXT k
 PRINT t; j; k                     ' expect:  2180  2 -1
+' A body that only stores into an element indexed by the loop variable.
+DIM f(10)
+TRY
+  FOR k = 0 TO 20
+    f(k) = 7
+  NEXT k
+CATCH
+  PRINT ERR$; ERRLINE; k; f(10)   ' expect: Index 11 out of range for array F (0 TO 10) 49  11  7
+END TRY
+FOR k = 10 TO 0 STEP -2
+  f(k) = k
+NEXT k
+v = 3
+FOR k = 1 TO 9 STEP 4
+  f(k) = v
+NEXT k
+PRINT f(10); f(4); f(5); f(9); k  ' expect:  10  4  3  3  13
