@@ -324,7 +324,9 @@ static int tight_nested(Node *first, const Value *loop, Node **last, bool *reloa
 
 // One pass over a tight chain. *last is the statement whose line errors
 // would report, or nullptr when the ordinary way has already set it;
-// *reload is set when a statement ran the ordinary way.
+// *reload is set when a statement ran the ordinary way. The branches of an
+// IF in the body are inline too; deeper ones are a call.
+template <int LEVEL = 0>
 [[gnu::always_inline]] static inline int tight_pass(Node *first, const Value *loop, Node **last, bool *reload) {
     for (Node *s = first; s; s = s->next) {
         if (s->kind == N_LET) {
@@ -340,7 +342,9 @@ static int tight_nested(Node *first, const Value *loop, Node **last, bool *reloa
                 *last = s;
                 Node *branch = x != 0 ? s->b : s->c;
                 if (branch) {
-                    int rc = tight_nested(branch, loop, last, reload);
+                    int rc;
+                    if constexpr (LEVEL < 1) rc = tight_pass<LEVEL + 1>(branch, loop, last, reload);
+                    else rc = tight_nested(branch, loop, last, reload);
                     if (rc) return rc;
                 }
                 continue;
@@ -424,8 +428,9 @@ template <bool UP, int MV>
             x = top->va->num;
         }
         const ArrayBlock *a = t->arr;
-        long long i = round_ll(v) - a->lower[0];
-        if (a->ndims != 1 || a->count == 0 || i < 0 || i >= a->size[0] || a->items[i].kind != V_NUM) break;
+        // In unsigned arithmetic: below the lower bound is huge, and nothing overflows.
+        unsigned long long i = (unsigned long long)round_ll(v) - (unsigned long long)(long long)a->lower[0];
+        if (a->ndims != 1 || i >= (unsigned long long)a->size[0] || a->items[i].kind != V_NUM) break;
         a->items[i].num = x;
         v += step;
         if (!std::isfinite(v)) orv_fail("Overflow or invalid numeric operation");

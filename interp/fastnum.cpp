@@ -119,20 +119,22 @@ template <int MA> double neg_fn(const FNode *f) { return -opnd_a<MA>(f); }
 template <int MA> double not_fn(const FNode *f) { return opnd_a<MA>(f) == 0 ? 1 : 0; }
 
 // An element of a one-dimensional array with the evaluator's checks: an
-// index out of range or an empty list gives up (nullptr). An index that gave
-// up still yields a checked location; the root ignores it (fast_bad).
+// index out of range or an empty list (whose size is 0) gives up (nullptr).
+// An index that gave up still yields a checked location; the root ignores it
+// (fast_bad).
 template <int MA> [[gnu::always_inline]] inline Value *elem1_loc(const FNode *f) {
     double dv = opnd_a<MA>(f);
     ArrayBlock *a = f->arr;
-    if (a->ndims != 1 || a->count == 0) return nullptr;
-    long long i = round_ll(dv) - a->lower[0];
-    if (i < 0 || i >= a->size[0]) return nullptr;
+    if (a->ndims != 1) return nullptr;
+    // In unsigned arithmetic: below the lower bound is huge, and nothing overflows.
+    unsigned long long i = (unsigned long long)round_ll(dv) - (unsigned long long)(long long)a->lower[0];
+    if (i >= (unsigned long long)a->size[0]) return nullptr;
     return &a->items[i];
 }
 
 inline Value *elemn_loc(const FNode *f) {
     ArrayBlock *a = f->arr;
-    if (a->ndims != f->nidx || a->count == 0) return nullptr;
+    if (a->ndims != f->nidx) return nullptr;
     size_t off = 0;
     for (int d = 0; d < f->nidx; d++) {
         long long i = round_ll(f->idx[d]->fn(f->idx[d])) - a->lower[d];
