@@ -28,9 +28,11 @@ bool fast_bad;
 namespace {
 
 // How an operand is held: a literal, a variable, a compiled node, a
-// parameter of a compiled body; and, for the index of an element only, a
-// variable plus a literal (a(j + 1), a(i - 1)).
-enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4 };
+// parameter of a compiled body; for the index of an element only, a
+// variable plus a literal (a(j + 1), a(i - 1)); and, for the operands of a
+// binary operator only, an element of a one-dimensional array at such an
+// index (a(j), a(j + 1)).
+enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4, M_EL = 5, M_ELK = 6 };
 
 // The parameters of the compiled body that runs now (call_fn sets it).
 double *fast_frame;
@@ -42,15 +44,36 @@ double *fast_frame;
 
 inline double fin(double r) { return std::isfinite(r) ? r : give_up(); }
 
-template <int M> inline double opnd(const FNode *sub, const Value *v, double k, int p) {
+// The element of the one-dimensional array a at index x (as elem1_loc
+// checks it), or nullptr.
+[[gnu::always_inline]] inline Value *elem1_at(const ArrayBlock *a, double x) {
+    if (a->ndims != 1) return nullptr;
+    // A whole number is its own index (round_ll's common case, here inline).
+    long long r;
+    if (!(x > -4e15 && x < 4e15 && (double)(r = (long long)x) == x)) r = round_ll(x);
+    // In unsigned arithmetic: below the lower bound is huge, and nothing overflows.
+    unsigned long long i = (unsigned long long)r - (unsigned long long)(long long)a->lower[0];
+    if (i >= (unsigned long long)a->size[0]) return nullptr;
+    return &a->items[i];
+}
+
+// The number at a location; anything else gives up.
+inline double num_at(const Value *v) { return v && v->kind == V_NUM ? v->num : give_up(); }
+
+template <int M> [[gnu::always_inline]] inline double opnd(const FNode *sub, const Value *v, double k, int p, const ArrayBlock *a) {
     if constexpr (M == M_K) return k;
     else if constexpr (M == M_V) return v->kind == V_NUM ? v->num : give_up();
     else if constexpr (M == M_VK) return v->kind == V_NUM ? fin(v->num + k) : give_up();   // x - k is x + -k exactly
     else if constexpr (M == M_P) return fast_frame[p];
-    else return sub->fn(sub);
+    else if constexpr (M == M_EL) return v->kind == V_NUM ? num_at(elem1_at(a, v->num)) : give_up();
+    else if constexpr (M == M_ELK) {
+        if (v->kind != V_NUM) return give_up();
+        double x = v->num + k;
+        return std::isfinite(x) ? num_at(elem1_at(a, x)) : give_up();
+    } else return sub->fn(sub);
 }
-template <int M> inline double opnd_a(const FNode *f) { return opnd<M>(f->na, f->va, f->ka, f->pa); }
-template <int M> inline double opnd_b(const FNode *f) { return opnd<M>(f->nb, f->vb, f->kb, f->pb); }
+template <int M> [[gnu::always_inline]] inline double opnd_a(const FNode *f) { return opnd<M>(f->na, f->va, f->ka, f->pa, f->arr); }
+template <int M> [[gnu::always_inline]] inline double opnd_b(const FNode *f) { return opnd<M>(f->nb, f->vb, f->kb, f->pb, f->arr_b); }
 
 inline double cmp_result(int op, double x, double y) { return compare_op(op, x < y ? -1 : (x > y ? 1 : 0)); }
 
@@ -115,6 +138,16 @@ template <class T> FastFn pick2(int ma, int mb) {
     return t[ma][mb];
 }
 
+// The same for the binary operators, whose operands may also be elements.
+template <class T> FastFn pick_bin(int ma, int mb) {
+#define FAST_ROW(A) {T::template fn<A, M_K>, T::template fn<A, M_V>, T::template fn<A, M_N>, \
+                     T::template fn<A, M_P>, T::template fn<A, M_EL>, T::template fn<A, M_ELK>}
+    static const FastFn t[6][6] = {FAST_ROW(M_K), FAST_ROW(M_V), FAST_ROW(M_N), FAST_ROW(M_P), FAST_ROW(M_EL), FAST_ROW(M_ELK)};
+#undef FAST_ROW
+    static const int row[7] = {0, 1, 2, 3, -1, 4, 5};   // by mode; M_VK is never an operand
+    return t[row[ma]][row[mb]];
+}
+
 template <int MA> double neg_fn(const FNode *f) { return -opnd_a<MA>(f); }
 template <int MA> double not_fn(const FNode *f) { return opnd_a<MA>(f) == 0 ? 1 : 0; }
 
@@ -124,12 +157,7 @@ template <int MA> double not_fn(const FNode *f) { return opnd_a<MA>(f) == 0 ? 1 
 // (fast_bad).
 template <int MA> [[gnu::always_inline]] inline Value *elem1_loc(const FNode *f) {
     double dv = opnd_a<MA>(f);
-    ArrayBlock *a = f->arr;
-    if (a->ndims != 1) return nullptr;
-    // In unsigned arithmetic: below the lower bound is huge, and nothing overflows.
-    unsigned long long i = (unsigned long long)round_ll(dv) - (unsigned long long)(long long)a->lower[0];
-    if (i >= (unsigned long long)a->size[0]) return nullptr;
-    return &a->items[i];
+    return elem1_at(f->arr, dv);
 }
 
 inline Value *elemn_loc(const FNode *f) {
@@ -143,9 +171,6 @@ inline Value *elemn_loc(const FNode *f) {
     }
     return &a->items[off];
 }
-
-// The number at a location; anything else gives up.
-inline double num_at(const Value *v) { return v && v->kind == V_NUM ? v->num : give_up(); }
 
 template <int MA> double elem1_fn(const FNode *f) { return num_at(elem1_loc<MA>(f)); }
 double elemn_fn(const FNode *f) { return num_at(elemn_loc(f)); }
@@ -262,7 +287,7 @@ FastFn builtin_for(int idx, int *nargs) {
 }
 
 double const_fn(const FNode *f) { return f->ka; }
-double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0, 0); }
+double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0, 0, nullptr); }
 double param_fn(const FNode *f) { return fast_frame[f->pa]; }
 
 // ---- choosing the functions ----
@@ -270,9 +295,9 @@ double param_fn(const FNode *f) { return fast_frame[f->pa]; }
 template <int OP> FastFn bin_pick(int ma, int mb) {
 #ifdef FAST_ROUNDING
     if constexpr (OP == OP_MOD || OP == OP_IDIV)
-        if (has_sse41()) return pick2<BinSse41<OP>>(ma, mb);
+        if (has_sse41()) return pick_bin<BinSse41<OP>>(ma, mb);
 #endif
-    return pick2<Bin<OP>>(ma, mb);
+    return pick_bin<Bin<OP>>(ma, mb);
 }
 
 FastFn bin_for(int op, int ma, int mb) {
@@ -346,8 +371,27 @@ int param_pos(const Proc *p, Node *x) {
 FastProc *proc_get(Proc *p);
 double call_fn(const FNode *f);
 
-// One operand into its mode, literal, value binding, parameter or compiled node.
-bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, Value **val, int *pos) {
+// One operand into its mode, literal, value binding, parameter or compiled
+// node; with arr, also an element at a variable or a variable plus a literal.
+bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, Value **val, int *pos,
+                     ArrayBlock **arr = nullptr) {
+    if (arr && !b.proc && is_num_array(x) && x->a && !x->a->next) {
+        Node *i = x->a;
+        bool plus = i->kind == N_BIN && (i->op == OP_ADD || i->op == OP_SUB) && is_num_var(i->a) && i->b->kind == N_NUM;
+        if (plus || is_num_var(i)) {
+            *mode = plus ? M_ELK : M_EL;
+            if (plus) {
+                *k = i->op == OP_ADD ? i->b->num : -i->b->num;
+                b.inner.push_back(i);
+                i = i->a;
+            }
+            b.binds.push_back(Bind{i, val, nullptr, 0});
+            b.binds.push_back(Bind{x, nullptr, arr, 0});
+            b.inner.push_back(i);
+            b.inner.push_back(x);
+            return true;
+        }
+    }
     if (x->kind == N_NUM) {
         *mode = M_K;
         *k = x->num;
@@ -418,8 +462,8 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         return f;
     case N_BIN:
         if (!bin_for(x->op, 0, 0)) return nullptr;
-        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return nullptr;
-        if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb)) return nullptr;
+        if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa, &f->arr)) return nullptr;
+        if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb, &f->arr_b)) return nullptr;
         f->fn = bin_for(x->op, ma, mb);
         break;
     case N_AND:
@@ -595,7 +639,7 @@ template <int MI, int MV> bool store_elem1(const FastRoot *r) {
     fast_bad = false;
     double v;
     if constexpr (MV == M_K) v = top->ka;
-    else if constexpr (MV == M_V) v = opnd<M_V>(nullptr, top->va, 0, 0);
+    else if constexpr (MV == M_V) v = opnd<M_V>(nullptr, top->va, 0, 0, nullptr);
     else v = top->fn(top);
     Value *d = elem1_loc<MI>(r->target);
     if (fast_bad || !d || d->kind != V_NUM) return false;

@@ -30,7 +30,7 @@ struct FNode {
     const FNode *na, *nb;      // operands held as compiled nodes
     Value *va, *vb;            // operands held as variables: their values, bound per name context
     double ka, kb;             // operands held as literals
-    ArrayBlock *arr;           // an element: its array, bound per name context
+    ArrayBlock *arr, *arr_b;   // an element, or operands held as elements: the arrays, bound per name context
     int nidx;                  // an element of several indices: how many (idx holds them)
     const FNode *idx[ARR_MAX_DIMS];
     const Node *field;         // a field: its node, whose cache holds the TYPE and position
