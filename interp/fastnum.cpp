@@ -94,8 +94,23 @@ template <int OP> inline double apply(double x, double y) {
 
 // The functions of each operator, one per pair of operand modes (M_K to M_P):
 // a struct with a member template fn<MA, MB>, picked by pick2.
+// Nothing in a compiled expression has an effect, so the operands may be
+// taken in any order: a compiled right operand is taken first, so that the
+// left one (where a running total usually is, s + ...) is not held across its call.
+template <int OP, int MA, int MB> [[gnu::always_inline]] inline double bin_apply(const FNode *f) {
+    if constexpr (MB == M_N) {
+        double y = opnd_b<MB>(f);
+        double x = opnd_a<MA>(f);
+        return apply<OP>(x, y);
+    } else {
+        double x = opnd_a<MA>(f);
+        double y = opnd_b<MB>(f);
+        return apply<OP>(x, y);
+    }
+}
+
 template <int OP> struct Bin {
-    template <int MA, int MB> static double fn(const FNode *f) { return apply<OP>(opnd_a<MA>(f), opnd_b<MB>(f)); }
+    template <int MA, int MB> static double fn(const FNode *f) { return bin_apply<OP, MA, MB>(f); }
 };
 
 // MOD and \ round with floor and trunc, which processors with SSE4.1 do in
@@ -104,7 +119,7 @@ template <int OP> struct Bin {
 #define FAST_ROUNDING 1
 template <int OP> struct BinSse41 {
     template <int MA, int MB> [[gnu::target("sse4.1")]] static double fn(const FNode *f) {
-        return apply<OP>(opnd_a<MA>(f), opnd_b<MB>(f));
+        return bin_apply<OP, MA, MB>(f);
     }
 };
 bool has_sse41() {
