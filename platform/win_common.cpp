@@ -1,6 +1,6 @@
 // platform/win_common.cpp - platform-layer pieces that are the same on every
 // system: the error text (formatted whole, then cut on a UTF-8 character
-// boundary) and the capture buffer of win_run.
+// boundary), the capture buffer of win_run and the Windows command-line split.
 #include "win_common.h"
 #include "win_sys.h"
 #include <cstdarg>
@@ -47,5 +47,115 @@ bool win_room_to_read(char **buf, size_t *cap, size_t len) {
     }
     *buf = bigger;
     *cap *= 2;
+    return true;
+}
+
+// ---- the Windows command line ----
+
+namespace {
+
+// The arguments as they are split: texts grown byte by byte.
+struct ArgList {
+    char **v = nullptr;
+    int n = 0, cap = 0;
+    char *cur = nullptr;
+    size_t len = 0, cur_cap = 0;
+    bool ok = true;
+
+    void put(char c) {
+        if (len + 2 > cur_cap) {
+            size_t c2 = cur_cap ? cur_cap * 2 : 64;
+            char *p = (char *)realloc(cur, c2);
+            if (!p) {
+                ok = false;
+                return;
+            }
+            cur = p;
+            cur_cap = c2;
+        }
+        cur[len++] = c;
+    }
+    void end_arg() {
+        put(0);
+        if (!ok) return;
+        if (n + 2 > cap) {
+            int c2 = cap ? cap * 2 : 8;
+            char **p = (char **)realloc(v, sizeof(char *) * (size_t)c2);
+            if (!p) {
+                ok = false;
+                return;
+            }
+            v = p;
+            cap = c2;
+        }
+        v[n++] = cur;
+        v[n] = nullptr;
+        cur = nullptr;
+        len = cur_cap = 0;
+    }
+    void drop() {
+        for (int i = 0; i < n; i++) free(v[i]);
+        free(v);
+        free(cur);
+    }
+};
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+} // namespace
+
+bool win_split_args(const char *line, int *argc, char ***argv) {
+    ArgList a;
+    const char *s = line;
+    // The program name: no backslash rules.
+    if (*s == '"') {
+        for (s++; *s && *s != '"'; s++) a.put(*s);
+        if (*s) s++;
+    } else {
+        for (; *s && !blank(*s); s++) a.put(*s);
+    }
+    a.end_arg();
+    for (;;) {
+        while (blank(*s)) s++;
+        if (!*s) break;
+        bool quoted = false;
+        while (*s && (quoted || !blank(*s))) {
+            if (*s == '\\') {
+                size_t n = 0;
+                while (s[n] == '\\') n++;
+                if (s[n] != '"') {
+                    for (size_t i = 0; i < n; i++) a.put('\\');
+                    s += n;
+                    continue;
+                }
+                for (size_t i = 0; i < n / 2; i++) a.put('\\');
+                s += n;
+                if (n % 2) {   // an escaped quote
+                    a.put('"');
+                    s++;
+                }
+                continue;   // an even count: the quote counts next
+            }
+            if (*s == '"') {
+                if (quoted && s[1] == '"') {   // two quotes inside quotes: one, and the quoting ends
+                    a.put('"');
+                    s += 2;
+                    quoted = false;
+                } else {
+                    quoted = !quoted;
+                    s++;
+                }
+                continue;
+            }
+            a.put(*s++);
+        }
+        a.end_arg();
+    }
+    if (!a.ok) {
+        a.drop();
+        return false;
+    }
+    *argc = a.n;
+    *argv = a.v;
     return true;
 }
