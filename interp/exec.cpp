@@ -308,6 +308,9 @@ static bool tight_chain(Node *first, const Value *loop, int nest) {
         if (s->kind == N_LET) {
             FastRoot *r = bound_root(s);
             if (!r || (!r->target && r->dst == loop)) return false;
+        } else if (s->kind == N_SWAP) {
+            FastRoot *r = bound_root(s);
+            if (!r || fast_swap_has_var(r, loop)) return false;
         } else if (s->kind == N_IF) {
             if (!bound_root(s->a) || !tight_chain(s->b, loop, nest + 1) || !tight_chain(s->c, loop, nest + 1))
                 return false;
@@ -332,6 +335,12 @@ template <int LEVEL = 0>
         if (s->kind == N_LET) {
             FastRoot *r = bound_root(s);
             if (r && r->dst != loop && fast_let_bound(r)) {   // an element or a field is never the variable
+                *last = s;
+                continue;
+            }
+        } else if (s->kind == N_SWAP) {
+            FastRoot *r = bound_root(s);
+            if (r && !fast_swap_has_var(r, loop) && fast_swap_bound(r)) {
                 *last = s;
                 continue;
             }
@@ -706,7 +715,9 @@ static int run_stmt(Node *s) {
     case N_TRY: return exec_try(s);
     case N_ERROR: exec_error(s); return DONE_OK;
     case N_RETURN: return exec_return(s);
-    case N_SWAP: exec_swap(s); return DONE_OK;
+    case N_SWAP:
+        if (!fast_swap(s)) exec_swap(s);
+        return DONE_OK;
     case N_ONSTOP: exec_onstop(s); return DONE_OK;
     case N_PRINTER: exec_unavailable("PRINTER", AREA_CORE);
     case N_LPRINT_END: exec_unavailable("LPRINT END", AREA_CORE);

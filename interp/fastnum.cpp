@@ -711,6 +711,23 @@ void compile_let(Node *s) {
     s->fast = finish_root(r, b, top, s->b);
 }
 
+// Compiles SWAP s into its FastRoot (both sides numeric variables, elements
+// or fields, as locations), or marks it FAST_NONE.
+void compile_swap(Node *s) {
+    s->fast = FAST_NONE;
+    if (!s->a || !s->b) return;
+    Builder b;
+    for (Node *x : {s->a, s->b})
+        if (!is_num_var(x) && !is_num_array(x) && !is_num_field(x)) return;
+    FNode *x = compile_base(b, s->a, 0);
+    if (!x || !x->loc) return;
+    FNode *y = compile_base(b, s->b, 0);
+    if (!y || !y->loc) return;
+    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
+    r->target = y;
+    s->fast = finish_root(r, b, x, s);
+}
+
 // After a bind in an activation whose parameters all hold their own values:
 // whether every bind is one of its parameters (a parameter cache of that
 // procedure names entry k of every such activation: vars.cpp).
@@ -940,6 +957,18 @@ int fast_fill_kind(const FastRoot *r, const Value *index_var) {
 void fast_gave_up(Node *n) {
     FastRoot *r = (FastRoot *)n->fast;
     if (++r->gave_up >= r->gave_up_max) n->fast = FAST_NONE;
+}
+
+bool fast_swap_has_var(const FastRoot *r, const Value *v) {
+    return (r->top->loc == var_loc && r->top->va == v) || (r->target->loc == var_loc && r->target->va == v);
+}
+
+bool fast_swap_run(Node *s) {
+    if (!s->fast) compile_swap(s);
+    if (!fast_ready(s)) return false;
+    FastRoot *r = (FastRoot *)s->fast;
+    if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
+    return fast_swap(s);
 }
 
 bool fast_let_run(Node *s) {

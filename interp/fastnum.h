@@ -129,6 +129,38 @@ inline bool fast_let_bound(const FastRoot *r) {
     return true;
 }
 
+// A compiled SWAP of two numbers (its FastRoot holds the two locations, top
+// and target), run once in the context it is bound in: false when it gave up
+// (nothing changed then).
+inline bool fast_swap_bound(const FastRoot *r) {
+    fast_bad = false;
+    Value *x = r->top->loc(r->top);
+    Value *y = r->target->loc(r->target);
+    if (fast_bad || !x || !y || x->kind != V_NUM || y->kind != V_NUM) return false;
+    double t = x->num;
+    x->num = y->num;
+    y->num = t;
+    return true;
+}
+bool fast_swap_run(Node *s);
+// Whether one side of the compiled SWAP r is the variable whose value is at v.
+bool fast_swap_has_var(const FastRoot *r, const Value *v);
+
+// Runs SWAP s (N_SWAP) from its compiled form when both sides are numbers
+// found without effects (variables, elements, fields): true when it is done,
+// false when exec_swap must run it. Never raises.
+inline bool fast_swap(Node *s) {
+    if (fast_ready(s)) {
+        FastRoot *r = (FastRoot *)s->fast;
+        if (r->ctx == var_ctx || fast_bind_params(r)) {
+            if (fast_swap_bound(r)) return true;
+            fast_gave_up(s);
+            return false;
+        }
+    }
+    return fast_open(s) && fast_swap_run(s);
+}
+
 // Whether the compiled assignment r is "a(v) = x" for a one-dimensional
 // array a, the variable whose value is at index_var, and x a literal (1) or
 // a variable (2): its kind then, else 0.
