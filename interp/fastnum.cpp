@@ -386,6 +386,19 @@ int param_pos(const Proc *p, Node *x) {
 FastProc *proc_get(Proc *p);
 double call_fn(const FNode *f);
 
+// In a FUNCTION's body, the value of the main program's numeric variable
+// that the name x means there (not a parameter), or nullptr. An internal
+// procedure whose table holds only its parameters finds it in the main
+// program's table, whose entries stay where they are for the whole run and
+// never turn into arrays; a name without an entry yet would make one (an
+// effect), and an EXTERNAL procedure does not see the main program at all.
+Value *global_num(const Proc *p, Node *x) {
+    if (p->is_external || !is_num_var(x)) return nullptr;
+    VarEntry *e = tfind(&globals, x->text);
+    if (!e || e->is_array || e->path || e->alias) return nullptr;
+    return &e->value;
+}
+
 // One operand into its mode, literal, value binding, parameter or compiled
 // node; with arr, also an element at a variable or a variable plus a literal.
 bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, Value **val, int *pos,
@@ -415,7 +428,10 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
     if (b.proc && x->kind == N_NAME) {
         *mode = M_P;
         *pos = param_pos(b.proc, x);
-        return *pos >= 0;
+        if (*pos >= 0) return true;
+        *mode = M_V;
+        *val = global_num(b.proc, x);
+        return *val != nullptr;
     }
     if (is_num_var(x)) {
         *mode = M_V;
@@ -469,7 +485,10 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         if (b.proc) {
             f->pa = param_pos(b.proc, x);
             f->fn = param_fn;
-            return f->pa >= 0 ? f : nullptr;
+            if (f->pa >= 0) return f;
+            f->fn = var_fn;
+            f->va = global_num(b.proc, x);
+            return f->va ? f : nullptr;
         }
         if (!is_num_var(x)) return nullptr;
         f->fn = var_fn;
@@ -767,9 +786,10 @@ bool bind(FastRoot *r) {
 // ---- compiled FUNCTION bodies ----
 // A FUNCTION whose parameters are plain numbers and whose body is made only
 // of RETURN, IF and assignments to its parameters or to its own name, with
-// expressions that compile over those parameters (and calls of other such
-// FUNCTIONs), has no effect at all: a call of it may be part of a compiled
-// expression. Its body becomes a list of steps; the parameters are a frame
+// expressions that compile over those parameters, numeric variables of the
+// main program that exist already (read where they live: global_num) and
+// calls of other such FUNCTIONs, has no effect at all: a call of it may be
+// part of a compiled expression. Its body becomes a list of steps; the parameters are a frame
 // of numbers on the C++ stack (fast_frame).
 // A call keeps what the tree walk's call would check: the recursion limit
 // (depth counts compiled calls too), the stack, and it gives up when a stop

@@ -146,3 +146,23 @@ TRY
 CATCH
   PRINT ERR$                   ' expect: Type mismatch in argument 1 for FIB (number/string)
 END TRY
+
+' A main-program variable read in a body is read where it lives; when it
+' holds a record, the tree walk raises its error.
+TYPE Pt
+  x
+END TYPE
+DIM pt AS Pt
+base = 10
+FUNCTION plus_base(x)
+  RETURN x + base
+END FUNCTION
+FOR j = 1 TO 3
+  IF j = 3 THEN base = pt ELSE base = base + 5
+  TRY
+    PRINT plus_base(j) * 2;
+  CATCH
+    PRINT "[" + ERR$ + "]";
+  END TRY
+NEXT j
+PRINT                          ' expect:  32  44 [A whole structure cannot be used in an expression - use its fields, e.g. a.x]
