@@ -204,6 +204,7 @@ struct CallScope {
     uint64_t caller_ctx = 0;   // the caller's name context
     bool entered = false;
     bool by_value = true;   // no parameter bound by reference or as an array
+    bool plain = true;      // no parameter bound by a reference path or as an array (Scope.plain_proc)
     CallScope(Proc *p) : proc(p) {   // proc_facts(p) has run
         frame = frame_free;
         if (frame->cap < p->nparams || !frame->up) frame_make_room(frame, p->nparams);
@@ -284,6 +285,7 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
     }
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     cs->by_value = false;
+    cs->plain = false;
     e->is_array = 1;
     e->owns_array = 0;
     if (path) {
@@ -311,7 +313,8 @@ static bool by_reference(Node *arg) {
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     cs->by_value = false;
     e->path = ref_from_loc(&lb);
-    if (!e->path) e->alias = lb.root_val;
+    if (e->path) cs->plain = false;
+    else e->alias = lb.root_val;
 }
 
 // The evaluated argument *v becomes the parameter's value (*v is left a number).
@@ -376,7 +379,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     // exactly the parameters, so the activation is settled at once.
     if (!par) {
         ns->unsettled = 0;
-        if (cs.by_value) ns->plain_proc = p;
+        if (cs.plain) ns->plain_proc = p;
     }
     sc = ns;
     var_ctx_new();
@@ -397,7 +400,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
             v.v = vnum(0);
         }
         ns->unsettled = 0;   // the local table holds exactly the parameters
-        if (cs.by_value) ns->plain_proc = p;
+        if (cs.plain) ns->plain_proc = p;
         var_ctx_new();
     }
     // 7. The body.

@@ -178,8 +178,10 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
         v = c->val;
     } else if (c->kind == NC_PARAM && c->proc == sc->plain_proc && n->ref_kind == RK_VAR) {
         // A parameter is entry k of any activation of its procedure that has
-        // bound it: no context to confirm. Every entry holds its own value.
-        v = &sc->slots[c->k].value;
+        // bound it: no context to confirm. Every entry holds its own value or
+        // a variable's.
+        const VarEntry *pe = &sc->slots[c->k];
+        v = pe->alias ? pe->alias : &pe->value;
     } else if (c->kind == NC_GLOBAL && c->proc == sc->proc && !sc->unsettled && n->ref_kind == RK_VAR) {
         v = c->val;   // a main-program entry, where it always was: confirmed for this context
         c->ctx = var_ctx;

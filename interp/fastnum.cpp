@@ -747,9 +747,9 @@ void compile_swap(Node *s) {
     s->fast = finish_root(r, b, x, s);
 }
 
-// After a bind in an activation whose parameters all hold their own values:
-// whether every bind is one of its parameters (a parameter cache of that
-// procedure names entry k of every such activation: vars.cpp).
+// After a bind in an activation whose parameters all hold their own values or
+// a variable's: whether every bind is one of its parameters (a parameter cache
+// of that procedure names entry k of every such activation: vars.cpp).
 void note_params(FastRoot *r) {
     r->param_proc = nullptr;
     Proc *p = sc->plain_proc;

@@ -59,8 +59,8 @@ struct FastRoot {
     const FNode *target;       // an assignment to an element or field: its location, and
     bool (*store)(const FastRoot *r);   // the whole assignment, value and store (false: it gave up)
     // When every bind is a parameter of this procedure: an activation whose
-    // parameters all hold their own values (Scope.plain_proc) binds them from
-    // its entries without looking at the caches.
+    // parameters all hold their own values or a variable's (Scope.plain_proc)
+    // binds them from its entries without looking at the caches.
     Proc *param_proc;
 };
 
@@ -81,12 +81,15 @@ inline bool fast_ready(const Node *n) { return (uintptr_t)n->fast > (uintptr_t)F
 inline bool fast_open(const Node *n) { return !n->fast || fast_ready(n); }
 
 // A root whose binds are all parameters, in an activation whose parameters
-// hold their own values (Scope.plain_proc), binds from the activation's
+// hold their own values or a variable's (Scope.plain_proc), binds from the activation's
 // entries: no name cache is looked at. False when that does not apply.
 inline bool fast_bind_params(FastRoot *r) {
     const Scope *s = sc;
     if (!r->param_proc || r->param_proc != s->plain_proc) return false;
-    for (int i = 0; i < r->nbinds; i++) *r->binds[i].val = &s->slots[r->binds[i].param].value;
+    for (int i = 0; i < r->nbinds; i++) {
+        VarEntry *e = &s->slots[r->binds[i].param];
+        *r->binds[i].val = e->alias ? e->alias : &e->value;
+    }
     r->ctx = var_ctx;
     return true;
 }
