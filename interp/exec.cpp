@@ -252,9 +252,20 @@ static inline bool loop_cond(Node *c) {
     return cond_true(c) != 0;
 }
 
+// How deep the IFs of a tight body may nest, and how many passes a loop
+// waits at most for its statements to be compiled.
+enum { TIGHT_NEST_MAX = 4, TIGHT_TRIES_MAX = 1024 };
+
+static int do_tight(Node *s);
+static bool do_tight_ok(Node *s);
+
 [[gnu::noinline]] static int exec_do(Node *s) {
     stack_guard();   // the body runs inline, without exec_block's guard
-    for (;;) {
+    for (int passes = 1;; passes++) {
+        // Once its statements are compiled, the loop may run tight (looked
+        // at before pass 2, 4, ... while it may not).
+        if (passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && passes > 1 && do_tight_ok(s))
+            return do_tight(s);
         serve_stop();
         if (s->flag == 1 && !loop_cond(s->a)) break;
         if (s->flag == 2 && loop_cond(s->a)) break;
@@ -293,7 +304,6 @@ static inline double for_load(VarEntry *e) {
 // whose compiled form gives up, or that is not bound in this name context,
 // runs the ordinary way (run_one), and the loop variable is read back after it.
 
-enum { TIGHT_NEST_MAX = 4, TIGHT_TRIES_MAX = 1024 };
 
 static inline FastRoot *bound_root(const Node *n) {
     if (!fast_ready(n)) return nullptr;
@@ -411,6 +421,49 @@ template <bool UP>
         }
         loc->num = v;
         if (UP ? limit < v : limit > v) break;
+    }
+    tight_line(last);
+    return DONE_OK;
+}
+
+// ---- tight DO loops: the same, without a loop variable ----
+
+static Value no_loop_var;   // the "loop variable" of a DO: no statement's
+
+static bool do_tight_ok(Node *s) {
+    return !dbg_hook_fn && s->b && (!s->flag || bound_root(s->a)) && (!s->op || bound_root(s->c)) &&
+           tight_chain(s->b, &no_loop_var, 0);
+}
+
+// A DO or LOOP condition from its compiled form, or the ordinary way (which
+// raises what is due, with the line of the last statement run).
+static inline bool tight_cond(Node *c, const Node *last) {
+    if (FastRoot *r = bound_root(c)) {
+        fast_bad = false;
+        double x = r->top->fn(r->top);
+        if (!fast_bad) return x != 0;
+    }
+    tight_line(last);
+    return loop_cond(c);
+}
+
+[[gnu::noinline]] static int do_tight(Node *s) {
+    Node *last = nullptr;
+    for (;;) {
+        int rc;
+        bool reload = false;
+        if (orv_stop_requested.load(std::memory_order_relaxed)) {   // the ordinary way, which serves it
+            tight_line(last);
+            last = nullptr;
+            serve_stop();
+        }
+        if (s->flag == 1 && !tight_cond(s->a, last)) break;
+        if (s->flag == 2 && tight_cond(s->a, last)) break;
+        rc = tight_pass(s->b, &no_loop_var, &last, &reload);
+        if (rc == DONE_EXIT_DO) break;
+        if (rc) return rc;
+        if (s->op == 1 && !tight_cond(s->c, last)) break;
+        if (s->op == 2 && tight_cond(s->c, last)) break;
     }
     tight_line(last);
     return DONE_OK;

@@ -59,3 +59,29 @@ FOR k = 1 TO 9 STEP 4
   f(k) = v
 NEXT k
 PRINT f(10); f(4); f(5); f(9); k  ' expect:  10  4  3  3  13
+' DO loops of compiled statements, with each kind of condition; a condition
+' that fails reports the line of the last statement run.
+i = 0: t = 0
+DO WHILE i < 10
+  i = i + 1
+  IF i MOD 3 = 0 THEN t = t + i
+LOOP
+j = 0
+DO
+  j = j + 2
+LOOP UNTIL j >= 11
+m = 0
+DO UNTIL m > 20
+  m = m * 2 + 1
+LOOP
+PRINT i; t; j; m                  ' expect:  10  18  12  31
+DIM g(5)
+TRY
+  w = 0
+  DO
+    w = w + 1
+    z = w * 2
+  LOOP WHILE g(w) = 0
+CATCH
+  PRINT ERR$; ERRLINE; w; z       ' expect: Index 6 out of range for array G (0 TO 5) 83  6  12
+END TRY
