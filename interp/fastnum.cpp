@@ -360,7 +360,8 @@ enum { GIVE_UP_MAX = 64, GIVE_UP_CALLS_MAX = 4 };
 struct Builder {
     std::vector<Bind> binds;
     std::vector<Node *> inner;   // nodes the compiled form covers (marked FAST_INNER)
-    Proc *proc = nullptr;        // compiling this FUNCTION's body: its names are its parameters
+    Proc *proc = nullptr;        // compiling this FUNCTION's body: its names are its parameters,
+    std::vector<const char *> locals;   // then its LOCAL numbers (frame slots after the parameters)
     bool calls = false;          // the expression calls a compiled body
 };
 
@@ -373,15 +374,19 @@ FNode *compile_base(Builder &b, Node *x, int depth);
 // A field without an index and without "$": a number, a record or an array.
 bool is_num_field(Node *x) { return x->kind == N_FIELD && !(x->flag & 1) && !orv_is_str_name(x->text); }
 
-// In a FUNCTION's body, the position of the parameter that the variable x
-// names (the last of that name, which its table finds first), or -1.
-int param_pos(const Proc *p, Node *x) {
-    if (!is_num_var(x)) return -1;
+// In a FUNCTION's body, the frame slot of the parameter (the last of that
+// name, which its table finds first) or LOCAL number that the variable x
+// names, or -1.
+int slot_of_name(const Builder &b, const char *name) {
     int k = 0, found = -1;
-    for (const Node *q = p->params; q; q = q->next, k++)
-        if (strcmp(q->text, x->text) == 0) found = k;
-    return found;
+    for (const Node *q = b.proc->params; q; q = q->next, k++)
+        if (strcmp(q->text, name) == 0) found = k;
+    if (found >= 0) return found;
+    for (size_t i = 0; i < b.locals.size(); i++)
+        if (strcmp(b.locals[i], name) == 0) return k + (int)i;
+    return -1;
 }
+int param_pos(const Builder &b, Node *x) { return is_num_var(x) ? slot_of_name(b, x->text) : -1; }
 
 FastProc *proc_get(Proc *p);
 double call_fn(const FNode *f);
@@ -427,7 +432,7 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
     }
     if (b.proc && x->kind == N_NAME) {
         *mode = M_P;
-        *pos = param_pos(b.proc, x);
+        *pos = param_pos(b, x);
         if (*pos >= 0) return true;
         *mode = M_V;
         *val = global_num(b.proc, x);
@@ -483,7 +488,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         return f;
     case N_NAME:
         if (b.proc) {
-            f->pa = param_pos(b.proc, x);
+            f->pa = param_pos(b, x);
             f->fn = param_fn;
             if (f->pa >= 0) return f;
             f->fn = var_fn;
@@ -785,52 +790,81 @@ bool bind(FastRoot *r) {
 
 // ---- compiled FUNCTION bodies ----
 // A FUNCTION whose parameters are plain numbers and whose body is made only
-// of RETURN, IF and assignments to its parameters or to its own name, with
-// expressions that compile over those parameters, numeric variables of the
-// main program that exist already (read where they live: global_num) and
-// calls of other such FUNCTIONs, has no effect at all: a call of it may be
-// part of a compiled expression. Its body becomes a list of steps; the parameters are a frame
-// of numbers on the C++ stack (fast_frame).
+// of leading LOCAL numbers, RETURN, IF, FOR and DO over its parameters and
+// LOCALs, EXIT, and assignments to its parameters, LOCALs or own name, with
+// expressions that compile over those, numeric variables of the main program
+// that exist already (read where they live: global_num) and calls of other
+// such FUNCTIONs, has no effect at all: a call of it may be part of a
+// compiled expression. Its body becomes a list of steps; the parameters and
+// LOCALs are a frame of numbers on the C++ stack (fast_frame).
 // A call keeps what the tree walk's call would check: the recursion limit
 // (depth counts compiled calls too), the stack, and it gives up when a stop
 // is requested or the debugger watches, so that the tree walk serves those
 // between statements. The line of errors is not touched: a call of the tree
 // walk puts it back as it was too.
 
-// STEP_RETURN gives e, or the result so far without e; STEP_UNLESS goes to
-// target unless e is true; STEP_PARAM and STEP_RESULT store e into parameter
-// target or into the result.
-enum { STEP_RETURN, STEP_UNLESS, STEP_JUMP, STEP_PARAM, STEP_RESULT };
+// The steps: STEP_RETURN gives e, or the result so far without e;
+// STEP_UNLESS and STEP_WHEN go to target unless or when e is true, and
+// STEP_JUMP always; STEP_SET and STEP_RESULT store e into frame slot `slot`
+// or into the result; STEP_FOR starts a FOR loop over slot (start e, limit
+// e2, step e3 or 1, kept in slots hidden and hidden + 1) and goes to target
+// when it runs no pass; STEP_NEXT steps it and goes back to target while it
+// runs. A jump back gives up when a stop is requested.
+enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT };
 struct FastStep {
     int kind;
-    int target;
-    const FNode *e;
+    int slot, target, hidden;
+    const FNode *e, *e2, *e3;
 };
-enum { FAST_PARAMS_MAX = 8, STEPS_DEPTH_MAX = 20, PROC_NEST_MAX = 32 };
+// Parameters; frame slots in all (parameters, LOCALs, two per FOR); nesting.
+enum { FAST_PARAMS_MAX = 8, FAST_FRAME_MAX = 24, STEPS_DEPTH_MAX = 20, PROC_NEST_MAX = 32 };
 
 } // namespace
 
 struct FastProc {
     const FastStep *steps;   // nullptr while the body is being compiled
+    int locals_from, locals_to;   // the LOCAL slots, 0 at every call
 };
 
 namespace {
 
+inline bool stop_asked() { return orv_stop_requested.load(std::memory_order_relaxed) != 0; }
+
+inline bool for_past(double v, double limit, double step) { return step > 0 ? limit < v : limit > v; }
+
 double run_steps(const FastStep *steps) {
     double result = 0;   // as a call's result starts
+    double *frame = fast_frame;
     for (const FastStep *s = steps;;) {
-        switch (s->kind) {
-        case STEP_RETURN: return s->e ? s->e->fn(s->e) : result;
-        case STEP_UNLESS: {
+        // The commonest bodies are IF and RETURN only: those two before the switch.
+        if (s->kind == STEP_RETURN) return s->e ? s->e->fn(s->e) : result;
+        if (s->kind == STEP_UNLESS) {
             double c = s->e->fn(s->e);
             if (fast_bad) return 0;
-            s = c != 0 ? s + 1 : steps + s->target;
+            if (c != 0) {
+                s++;
+                continue;
+            }
+            if (s->target <= s - steps && stop_asked()) return give_up();
+            s = steps + s->target;
+            continue;
+        }
+        switch (s->kind) {
+        case STEP_WHEN: {
+            double c = s->e->fn(s->e);
+            if (fast_bad) return 0;
+            if (c == 0) {
+                s++;
+                break;
+            }
+            if (s->target <= s - steps && stop_asked()) return give_up();
+            s = steps + s->target;
             break;
         }
-        case STEP_PARAM: {
+        case STEP_SET: {
             double v = s->e->fn(s->e);
             if (fast_bad) return 0;
-            fast_frame[s->target] = v;
+            frame[s->slot] = v;
             s++;
             break;
         }
@@ -839,7 +873,31 @@ double run_steps(const FastStep *steps) {
             if (fast_bad) return 0;
             s++;
             break;
-        default: s = steps + s->target; break;
+        case STEP_FOR: {
+            // As exec_for: the start is stored before the limit and step are taken.
+            double v = s->e->fn(s->e);
+            if (fast_bad) return 0;
+            frame[s->slot] = v;
+            double limit = s->e2->fn(s->e2);
+            double step = s->e3 ? s->e3->fn(s->e3) : 1;
+            if (fast_bad || step == 0) return give_up();
+            frame[s->hidden] = limit;
+            frame[s->hidden + 1] = step;
+            s = for_past(v, limit, step) ? steps + s->target : s + 1;
+            break;
+        }
+        case STEP_NEXT: {
+            double step = frame[s->hidden + 1];
+            double v = frame[s->slot] + step;
+            if (!std::isfinite(v) || stop_asked()) return give_up();
+            frame[s->slot] = v;
+            s = for_past(v, frame[s->hidden], step) ? s + 1 : steps + s->target;
+            break;
+        }
+        default:
+            if (s->target <= s - steps && stop_asked()) return give_up();
+            s = steps + s->target;
+            break;
         }
     }
 }
@@ -848,16 +906,17 @@ double run_steps(const FastStep *steps) {
 // gives up and the tree walk raises or serves what is due).
 [[gnu::always_inline]] inline bool call_allowed() {
     uintptr_t here = (uintptr_t)__builtin_frame_address(0);
-    return depth < CALL_DEPTH_MAX && !dbg_hook_fn && !orv_stop_requested.load(std::memory_order_relaxed) &&
-           !(stack_base && stack_base - here > stack_usable);
+    return depth < CALL_DEPTH_MAX && !dbg_hook_fn && !stop_asked() && !(stack_base && stack_base - here > stack_usable);
 }
 
 double call_fn(const FNode *f) {
-    double frame[FAST_PARAMS_MAX];
+    double frame[FAST_FRAME_MAX];
     int n = f->nidx;
     for (int i = 0; i < n; i++) frame[i] = f->args[i]->fn(f->args[i]);
-    const FastStep *steps = f->proc->steps;
+    const FastProc *p = f->proc;
+    const FastStep *steps = p->steps;
     if (fast_bad || !steps || !call_allowed()) return give_up();
+    for (int i = p->locals_from; i < p->locals_to; i++) frame[i] = 0;
     depth++;
     double *up = fast_frame;
     fast_frame = frame;
@@ -867,40 +926,112 @@ double call_fn(const FNode *f) {
     return r;
 }
 
+// What compiling a body keeps besides the steps: the next free frame slot,
+// and the loops open around the statement (their kinds, 1 DO and 2 FOR as
+// EXIT says them, and the steps that jump to their ends).
+struct StepsState {
+    int next_slot;
+    struct Loop {
+        int kind;
+        std::vector<size_t> exits;
+    };
+    std::vector<Loop> loops;
+};
+
+FastStep step_of(int kind, const FNode *e = nullptr, int slot = 0) { return FastStep{kind, slot, 0, 0, e, nullptr, nullptr}; }
+
+bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest);
+
+// A loop's body, then its exits pointed at what follows.
+bool compile_loop_body(Builder &b, StepsState &st, int kind, Node *body, std::vector<FastStep> &out, int nest,
+                       std::vector<size_t> *exits) {
+    st.loops.push_back(StepsState::Loop{kind, {}});
+    bool ok = compile_steps(b, st, body, out, nest + 1);
+    *exits = st.loops.back().exits;
+    st.loops.pop_back();
+    return ok;
+}
+
 // The steps of a chain of statements, appended to out; false when one of
 // them does not compile.
-bool compile_steps(Builder &b, Node *s, std::vector<FastStep> &out, int nest) {
+bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest) {
     if (nest > STEPS_DEPTH_MAX) return false;
     for (; s; s = s->next) {
         if (s->kind == N_RETURN) {
             const FNode *e = s->a ? compile_node(b, s->a, 0) : nullptr;
             if (s->a && !e) return false;
-            out.push_back(FastStep{STEP_RETURN, 0, e});
+            out.push_back(step_of(STEP_RETURN, e));
         } else if (s->kind == N_LET && !s->a->next) {
-            // To a parameter, or to the FUNCTION's own name (its result, as
-            // exec.cpp's assign takes it).
+            // To a parameter or LOCAL, or to the FUNCTION's own name (its
+            // result, as exec.cpp's assign takes it).
             Node *t = s->a;
             int k = -1;
             bool own = t->kind == N_NAME && name_class(t) != RK_VAR && strcmp(t->text, b.proc->name) == 0;
-            if (!own && (k = param_pos(b.proc, t)) < 0) return false;
+            if (!own && (k = param_pos(b, t)) < 0) return false;
             const FNode *e = compile_node(b, s->b, 0);
             if (!e) return false;
-            out.push_back(FastStep{own ? STEP_RESULT : STEP_PARAM, k, e});
+            out.push_back(step_of(own ? STEP_RESULT : STEP_SET, e, k));
         } else if (s->kind == N_IF) {
             const FNode *c = compile_node(b, s->a, 0);
             if (!c) return false;
             size_t test = out.size();
-            out.push_back(FastStep{STEP_UNLESS, 0, c});
-            if (!compile_steps(b, s->b, out, nest + 1)) return false;
+            out.push_back(step_of(STEP_UNLESS, c));
+            if (!compile_steps(b, st, s->b, out, nest + 1)) return false;
             if (s->c) {
                 size_t jump = out.size();
-                out.push_back(FastStep{STEP_JUMP, 0, nullptr});
+                out.push_back(step_of(STEP_JUMP));
                 out[test].target = (int)out.size();
-                if (!compile_steps(b, s->c, out, nest + 1)) return false;
+                if (!compile_steps(b, st, s->c, out, nest + 1)) return false;
                 out[jump].target = (int)out.size();
             } else {
                 out[test].target = (int)out.size();
             }
+        } else if (s->kind == N_FOR) {
+            // Over a parameter or LOCAL: a name of the main program would be an effect.
+            int k = orv_is_str_name(s->text) ? -1 : slot_of_name(b, s->text);
+            if (k < 0 || st.next_slot + 2 > FAST_FRAME_MAX) return false;
+            FastStep f = step_of(STEP_FOR, compile_node(b, s->a, 0), k);
+            f.e2 = compile_node(b, s->b, 0);
+            f.e3 = s->c ? compile_node(b, s->c, 0) : nullptr;
+            if (!f.e || !f.e2 || (s->c && !f.e3)) return false;
+            f.hidden = st.next_slot;
+            st.next_slot += 2;
+            size_t head = out.size();
+            out.push_back(f);
+            std::vector<size_t> exits;
+            if (!compile_loop_body(b, st, 2, s->d, out, nest, &exits)) return false;
+            FastStep next = step_of(STEP_NEXT, nullptr, k);
+            next.hidden = f.hidden;
+            next.target = (int)head + 1;
+            out.push_back(next);
+            out[head].target = (int)out.size();
+            for (size_t x : exits) out[x].target = (int)out.size();
+        } else if (s->kind == N_DO) {
+            // DO [WHILE|UNTIL a] ... LOOP [WHILE|UNTIL c], as exec_do runs it.
+            const FNode *a = s->flag ? compile_node(b, s->a, 0) : nullptr;
+            const FNode *c = s->op ? compile_node(b, s->c, 0) : nullptr;
+            if ((s->flag && !a) || (s->op && !c)) return false;
+            size_t head = out.size(), test = 0;
+            if (s->flag) {
+                test = out.size();
+                out.push_back(step_of(s->flag == 1 ? STEP_UNLESS : STEP_WHEN, a));
+            }
+            std::vector<size_t> exits;
+            if (!compile_loop_body(b, st, 1, s->b, out, nest, &exits)) return false;
+            FastStep back = s->op ? step_of(s->op == 1 ? STEP_WHEN : STEP_UNLESS, c) : step_of(STEP_JUMP);
+            back.target = (int)head;
+            out.push_back(back);
+            if (s->flag) out[test].target = (int)out.size();
+            for (size_t x : exits) out[x].target = (int)out.size();
+        } else if (s->kind == N_EXIT && (s->flag == DONE_EXIT_DO || s->flag == DONE_EXIT_FOR)) {
+            // To the end of the innermost loop of that kind.
+            size_t i = st.loops.size();
+            while (i > 0 && st.loops[i - 1].kind != s->flag) i--;
+            if (i == 0) return false;   // outside such a loop: the tree walk's error
+            st.loops[i - 1].exits.push_back(out.size());
+            out.push_back(step_of(STEP_JUMP));
+        } else if (s->kind == N_EXIT && s->flag == DONE_EXIT_FUNCTION) {
+            out.push_back(step_of(STEP_RETURN));
         } else {
             return false;
         }
@@ -908,29 +1039,57 @@ bool compile_steps(Builder &b, Node *s, std::vector<FastStep> &out, int nest) {
     return true;
 }
 
-// The steps of p's body, or nullptr when it does not qualify.
-const FastStep *compile_proc(Proc *p) {
-    if (!p->is_function || orv_is_str_name(p->name)) return nullptr;
+// The leading LOCAL statements of a body: numbers only, each a frame slot
+// after the parameters (a parameter's name stays the parameter, as LOCAL
+// leaves it). Any other LOCAL is not compiled. Returns the first statement
+// after them, or nullptr with *ok false.
+Node *compile_locals(Builder &b, Node *s, bool *ok) {
+    *ok = true;
+    for (; s && s->kind == N_LOCAL; s = s->next) {
+        for (Node *item = s->a; item; item = item->next) {
+            if ((item->flag & 1) || item->b || item->c || orv_is_str_name(item->text)) {
+                *ok = false;
+                return nullptr;
+            }
+            bool known = false;
+            for (const Node *q = b.proc->params; q; q = q->next) known = known || strcmp(q->text, item->text) == 0;
+            for (const char *l : b.locals) known = known || strcmp(l, item->text) == 0;
+            if (!known) b.locals.push_back(item->text);
+        }
+    }
+    return s;
+}
+
+// The steps of p's body into fp, or false when it does not qualify.
+bool compile_proc(Proc *p, FastProc *fp) {
+    if (!p->is_function || orv_is_str_name(p->name)) return false;
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
-        if ((q->flag & 1) || q->b || q->c || orv_is_str_name(q->text)) return nullptr;
-    if (n > FAST_PARAMS_MAX) return nullptr;
+        if ((q->flag & 1) || q->b || q->c || orv_is_str_name(q->text)) return false;
+    if (n > FAST_PARAMS_MAX) return false;
     p->nparams = n;   // as calls.cpp counts them
     Builder b;
     b.proc = p;
     std::vector<FastStep> steps;
     if (p->is_def) {
         const FNode *e = compile_node(b, p->body, 0);
-        if (!e) return nullptr;
-        steps.push_back(FastStep{STEP_RETURN, 0, e});
+        if (!e) return false;
+        steps.push_back(step_of(STEP_RETURN, e));
     } else {
-        if (!compile_steps(b, p->body, steps, 0)) return nullptr;
-        steps.push_back(FastStep{STEP_RETURN, 0, nullptr});   // the end of the body: the result so far
+        bool ok;
+        Node *first = compile_locals(b, p->body, &ok);
+        if (!ok || n + (int)b.locals.size() > FAST_FRAME_MAX) return false;
+        StepsState st{n + (int)b.locals.size(), {}};
+        if (!compile_steps(b, st, first, steps, 0)) return false;
+        steps.push_back(step_of(STEP_RETURN));   // the end of the body: the result so far
     }
-    if (!b.binds.empty()) return nullptr;
+    if (!b.binds.empty()) return false;
     FastStep *out = (FastStep *)tree_alloc(sizeof(FastStep) * steps.size());
     for (size_t i = 0; i < steps.size(); i++) out[i] = steps[i];
-    return out;
+    fp->locals_from = n;
+    fp->locals_to = n + (int)b.locals.size();
+    fp->steps = out;
+    return true;
 }
 
 // Procedures whose bodies are being compiled now, and those compiled while
@@ -953,8 +1112,7 @@ FastProc *proc_get(Proc *p) {
     FastProc *fp = (FastProc *)tree_alloc(sizeof(FastProc));
     p->fast = fp;
     compiling.push_back(p);
-    fp->steps = compile_proc(p);
-    if (!fp->steps) {
+    if (!compile_proc(p, fp)) {
         for (size_t i = mark + 1; i < compiling.size(); i++) compiling[i]->fast = nullptr;
         compiling.resize(mark);
         p->fast = FAST_NONE;
