@@ -382,6 +382,14 @@ template <int LEVEL = 0>
     return tight_pass(first, loop, last, reload);
 }
 
+// Fuzz builds count their steps per statement (stmt_enter); a tight pass
+// counts as one.
+static inline void tight_step() {
+#ifdef ORV_FUZZ
+    stack_check();
+#endif
+}
+
 static inline void tight_line(const Node *last) {
     if (!last) return;
     orv_cur_line = last->line;
@@ -396,6 +404,7 @@ template <bool UP>
     for (;;) {
         int rc;
         bool reload = false;
+        tight_step();
         if (orv_stop_requested.load(std::memory_order_relaxed)) {
             tight_line(last);
             last = nullptr;
@@ -452,6 +461,7 @@ static inline bool tight_cond(Node *c, const Node *last) {
     for (;;) {
         int rc;
         bool reload = false;
+        tight_step();
         if (orv_stop_requested.load(std::memory_order_relaxed)) {   // the ordinary way, which serves it
             tight_line(last);
             last = nullptr;
@@ -481,6 +491,7 @@ template <bool UP, int MV>
     orv_cur_line = body->line;   // the statement every pass runs
     cur_file = body->file;
     for (;;) {
+        tight_step();
         if (orv_stop_requested.load(std::memory_order_relaxed) || body->fast != r || r->ctx != var_ctx) break;
         double x;
         if constexpr (MV == 1) {
