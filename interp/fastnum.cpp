@@ -1141,21 +1141,17 @@ bool fast_swap_has_var(const FastRoot *r, const Value *v) {
     return (r->top->loc == var_loc && r->top->va == v) || (r->target->loc == var_loc && r->target->va == v);
 }
 
-bool fast_swap_run(Node *s) {
-    if (!s->fast) compile_swap(s);
+// The first runs of a compiled statement: compiled once, then bound when the
+// caches allow it, then run (fast_stmt).
+static bool stmt_first(Node *s, void (*compile)(Node *)) {
+    if (!s->fast) compile(s);
     if (!fast_ready(s)) return false;
     FastRoot *r = (FastRoot *)s->fast;
-    if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
-    return fast_swap(s);
+    return r->ctx == var_ctx || fast_bind_params(r) || bind(r);
 }
 
-bool fast_let_run(Node *s) {
-    if (!s->fast) compile_let(s);
-    if (!fast_ready(s)) return false;
-    FastRoot *r = (FastRoot *)s->fast;
-    if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
-    return fast_let(s);
-}
+bool fast_swap_run(Node *s) { return stmt_first(s, compile_swap) && fast_swap(s); }
+bool fast_let_run(Node *s) { return stmt_first(s, compile_let) && fast_let(s); }
 
 // The text of a literal, or of a string variable, element or field that the
 // caches confirmed in this context find without any effect; nullptr otherwise.

@@ -149,20 +149,25 @@ bool fast_swap_run(Node *s);
 // Whether one side of the compiled SWAP r is the variable whose value is at v.
 bool fast_swap_has_var(const FastRoot *r, const Value *v);
 
-// Runs SWAP s (N_SWAP) from its compiled form when both sides are numbers
-// found without effects (variables, elements, fields): true when it is done,
-// false when exec_swap must run it. Never raises.
-inline bool fast_swap(Node *s) {
+// A compiled statement s from its form: BOUND runs it in the context it is
+// bound in; FIRST compiles and binds it at its first runs (and then runs
+// it). True when it is done; false when it gave up or is not compiled.
+template <bool (*BOUND)(const FastRoot *), bool (*FIRST)(Node *)> inline bool fast_stmt(Node *s) {
     if (fast_ready(s)) {
         FastRoot *r = (FastRoot *)s->fast;
         if (r->ctx == var_ctx || fast_bind_params(r)) {
-            if (fast_swap_bound(r)) return true;
+            if (BOUND(r)) return true;
             fast_gave_up(s);
             return false;
         }
     }
-    return fast_open(s) && fast_swap_run(s);
+    return fast_open(s) && FIRST(s);
 }
+
+// Runs SWAP s (N_SWAP) from its compiled form when both sides are numbers
+// found without effects (variables, elements, fields): true when it is done,
+// false when exec_swap must run it. Never raises.
+inline bool fast_swap(Node *s) { return fast_stmt<fast_swap_bound, fast_swap_run>(s); }
 
 // Whether the compiled assignment r is "a(v) = x" for a one-dimensional
 // array a, the variable whose value is at index_var, and x a literal (1) or
@@ -171,14 +176,4 @@ int fast_fill_kind(const FastRoot *r, const Value *index_var);
 
 // Runs the assignment s (N_LET) from its compiled form: true when it is done,
 // false when exec_let must run it. Never raises.
-inline bool fast_let(Node *s) {
-    if (fast_ready(s)) {
-        FastRoot *r = (FastRoot *)s->fast;
-        if (r->ctx == var_ctx || fast_bind_params(r)) {
-            if (fast_let_bound(r)) return true;
-            fast_gave_up(s);
-            return false;
-        }
-    }
-    return fast_open(s) && fast_let_run(s);
-}
+inline bool fast_let(Node *s) { return fast_stmt<fast_let_bound, fast_let_run>(s); }

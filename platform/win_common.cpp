@@ -62,32 +62,22 @@ struct ArgList {
     size_t len = 0, cur_cap = 0;
     bool ok = true;
 
+    // Room for need items in the malloc'd array *a of *room items, doubled as needed.
+    template <class T, class N> bool room(T **a, N *room, N need, N first) {
+        if (need <= *room) return true;
+        N r = *room ? *room * 2 : first;
+        T *p = (T *)realloc(*a, sizeof(T) * (size_t)r);
+        if (!p) return ok = false;
+        *a = p;
+        *room = r;
+        return true;
+    }
     void put(char c) {
-        if (len + 2 > cur_cap) {
-            size_t c2 = cur_cap ? cur_cap * 2 : 64;
-            char *p = (char *)realloc(cur, c2);
-            if (!p) {
-                ok = false;
-                return;
-            }
-            cur = p;
-            cur_cap = c2;
-        }
-        cur[len++] = c;
+        if (room(&cur, &cur_cap, len + 2, (size_t)64)) cur[len++] = c;
     }
     void end_arg() {
         put(0);
-        if (!ok) return;
-        if (n + 2 > cap) {
-            int c2 = cap ? cap * 2 : 8;
-            char **p = (char **)realloc(v, sizeof(char *) * (size_t)c2);
-            if (!p) {
-                ok = false;
-                return;
-            }
-            v = p;
-            cap = c2;
-        }
+        if (!ok || !room(&v, &cap, n + 2, 8)) return;
         v[n++] = cur;
         v[n] = nullptr;
         cur = nullptr;
