@@ -304,7 +304,6 @@ static inline double for_load(VarEntry *e) {
 // whose compiled form gives up, or that is not bound in this name context,
 // runs the ordinary way (run_one), and the loop variable is read back after it.
 
-
 static inline FastRoot *bound_root(const Node *n) {
     if (!fast_ready(n)) return nullptr;
     FastRoot *r = (FastRoot *)n->fast;
