@@ -679,6 +679,8 @@ template <int MI, int MV> bool store_elem1(const FastRoot *r) {
     double v;
     if constexpr (MV == M_K) v = top->ka;
     else if constexpr (MV == M_V) v = opnd<M_V>(nullptr, top->va, 0, 0, nullptr);
+    else if constexpr (MV == M_EL) v = num_at(elem1_loc<M_V>(top));     // a(i) = b(j)
+    else if constexpr (MV == M_ELK) v = num_at(elem1_loc<M_VK>(top));   // a(i) = b(j + 1)
     else v = top->fn(top);
     Value *d = elem1_loc<MI>(r->target);
     if (fast_bad || !d || d->kind != V_NUM) return false;
@@ -687,7 +689,13 @@ template <int MI, int MV> bool store_elem1(const FastRoot *r) {
 }
 
 template <int MI> bool (*store_elem1_for(int mv))(const FastRoot *) {
-    return mv == M_K ? store_elem1<MI, M_K> : mv == M_V ? store_elem1<MI, M_V> : store_elem1<MI, M_N>;
+    switch (mv) {
+    case M_K: return store_elem1<MI, M_K>;
+    case M_V: return store_elem1<MI, M_V>;
+    case M_EL: return store_elem1<MI, M_EL>;
+    case M_ELK: return store_elem1<MI, M_ELK>;
+    default: return store_elem1<MI, M_N>;
+    }
 }
 
 // A field: its location inline after the value.
@@ -702,6 +710,8 @@ bool store_field(const FastRoot *r) {
 
 bool (*store_for(const FNode *top, const FNode *target))(const FastRoot *) {
     int mv = top->fn == const_fn ? M_K : top->fn == var_fn ? M_V : M_N;
+    if (top->fn == elem1_fn<M_V>) mv = M_EL;
+    if (top->fn == elem1_fn<M_VK>) mv = M_ELK;
     if (target->loc == elem1_loc<M_K>) return store_elem1_for<M_K>(mv);
     if (target->loc == elem1_loc<M_V>) return store_elem1_for<M_V>(mv);
     if (target->loc == elem1_loc<M_N>) return store_elem1_for<M_N>(mv);
