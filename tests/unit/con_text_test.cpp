@@ -3,27 +3,42 @@
 #include "con_sys.h"
 #include "console.h"
 #include "errors.h"
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+// A file of its own in the system's temporary folder. (The Windows C
+// runtime's tmpfile makes its files in the root of the drive, where test
+// programs running side by side can take the same name.)
+static std::string temp_path() {
+    static int serial = 0;
+    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::string name = "orv_con_text_" + std::to_string(stamp) + "_" + std::to_string(++serial);
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
 // Sends out() to a temporary file with its own column counter and gives back
 // what was written.
 struct Capture {
-    FILE *f = tmpfile();
+    std::string path = temp_path();
+    FILE *f = fopen(path.c_str(), "w+b");
     int col = 0;
     FILE *saved_file = o_file;
     int *saved_col = o_col;
     Capture() {
+        if (!f) ADD_FAILURE() << "cannot open " << path << " for the printed text";
         o_file = f;
         o_col = &col;
     }
     ~Capture() {
         o_file = saved_file;
         o_col = saved_col;
-        fclose(f);
+        if (f) fclose(f);
+        std::remove(path.c_str());
     }
     std::string text() {
         fflush(f);
