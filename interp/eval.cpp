@@ -18,6 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 
+long long round_ll_other(double x) {
+    if (x != x) return 0;
+    double r = __builtin_floor(x + 0.5);
+    if (r >= 9.2e18) return INT64_MAX;
+    if (r <= -9.2e18) return INT64_MIN;
+    return (long long)r;
+}
+
 void value_copy(Value *out, const Value *v) {
     switch (v->kind) {
     case V_NUM: *out = vnum(v->num); return;

@@ -32,16 +32,24 @@ inline int compare_op(int op, int c) {
 // *out is not looked at. Never raises.
 void value_copy(Value *out, const Value *v);
 // Rounds half up into 64 bits, saturating; NaN gives 0. Never raises.
-inline long long round_ll(double x) {
-    if (x > -4e15 && x < 4e15) {   // a whole number rounds to itself (the common index)
+// A whole number rounds to itself (the common index) inline; the rest is a call.
+long long round_ll_other(double x);
+[[gnu::always_inline]] inline long long round_ll(double x) {
+    if (x > -4e15 && x < 4e15) {
         long long i = (long long)x;
         if ((double)i == x) return i;
     }
-    if (x != x) return 0;
-    double r = __builtin_floor(x + 0.5);
-    if (r >= 9.2e18) return INT64_MAX;
-    if (r <= -9.2e18) return INT64_MIN;
-    return (long long)r;
+    return round_ll_other(x);
+}
+
+// The element of the one-dimensional array a at index x, or nullptr when a
+// has other dimensions or x is out of its range (an empty list has size 0).
+[[gnu::always_inline]] inline Value *elem1_at(const ArrayBlock *a, double x) {
+    if (a->ndims != 1) return nullptr;
+    // In unsigned arithmetic: below the lower bound is huge, and nothing overflows.
+    unsigned long long i = (unsigned long long)round_ll(x) - (unsigned long long)(long long)a->lower[0];
+    if (i >= (unsigned long long)a->size[0]) return nullptr;
+    return &a->items[i];
 }
 
 // stack_check at the cost of one comparison while the stack is not near its

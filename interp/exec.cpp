@@ -499,11 +499,9 @@ template <bool UP, int MV>
             if (top->va->kind != V_NUM) break;
             x = top->va->num;
         }
-        const ArrayBlock *a = t->arr;
-        // In unsigned arithmetic: below the lower bound is huge, and nothing overflows.
-        unsigned long long i = (unsigned long long)round_ll(v) - (unsigned long long)(long long)a->lower[0];
-        if (a->ndims != 1 || i >= (unsigned long long)a->size[0] || a->items[i].kind != V_NUM) break;
-        a->items[i].num = x;
+        Value *d = elem1_at(t->arr, v);
+        if (!d || d->kind != V_NUM) break;
+        d->num = x;
         v += step;
         if (!std::isfinite(v)) orv_fail("Overflow or invalid numeric operation");
         loc->num = v;

@@ -44,19 +44,6 @@ double *fast_frame;
 
 inline double fin(double r) { return std::isfinite(r) ? r : give_up(); }
 
-// The element of the one-dimensional array a at index x (as elem1_loc
-// checks it), or nullptr.
-[[gnu::always_inline]] inline Value *elem1_at(const ArrayBlock *a, double x) {
-    if (a->ndims != 1) return nullptr;
-    // A whole number is its own index (round_ll's common case, here inline).
-    long long r;
-    if (!(x > -4e15 && x < 4e15 && (double)(r = (long long)x) == x)) r = round_ll(x);
-    // In unsigned arithmetic: below the lower bound is huge, and nothing overflows.
-    unsigned long long i = (unsigned long long)r - (unsigned long long)(long long)a->lower[0];
-    if (i >= (unsigned long long)a->size[0]) return nullptr;
-    return &a->items[i];
-}
-
 // The number at a location; anything else gives up.
 inline double num_at(const Value *v) { return v && v->kind == V_NUM ? v->num : give_up(); }
 
@@ -374,6 +361,14 @@ FNode *compile_base(Builder &b, Node *x, int depth);
 // A field without an index and without "$": a number, a record or an array.
 bool is_num_field(Node *x) { return x->kind == N_FIELD && !(x->flag & 1) && !orv_is_str_name(x->text); }
 
+// An index "v + k" or "v - k" of a numeric variable and a literal: true with
+// the literal to add in *k (x - k is x + -k exactly).
+bool var_plus_literal(Node *i, double *k) {
+    if (i->kind != N_BIN || (i->op != OP_ADD && i->op != OP_SUB) || !is_num_var(i->a) || i->b->kind != N_NUM) return false;
+    *k = i->op == OP_ADD ? i->b->num : -i->b->num;
+    return true;
+}
+
 // In a FUNCTION's body, the frame slot of the parameter (the last of that
 // name, which its table finds first) or LOCAL number that the variable x
 // names, or -1.
@@ -410,11 +405,10 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
                      ArrayBlock **arr = nullptr) {
     if (arr && !b.proc && is_num_array(x) && x->a && !x->a->next) {
         Node *i = x->a;
-        bool plus = i->kind == N_BIN && (i->op == OP_ADD || i->op == OP_SUB) && is_num_var(i->a) && i->b->kind == N_NUM;
+        bool plus = var_plus_literal(i, k);
         if (plus || is_num_var(i)) {
             *mode = plus ? M_ELK : M_EL;
             if (plus) {
-                *k = i->op == OP_ADD ? i->b->num : -i->b->num;
                 b.inner.push_back(i);
                 i = i->a;
             }
@@ -556,9 +550,8 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         if (n > ARR_MAX_DIMS) return nullptr;
         if (n == 1) {
             Node *i = x->a;
-            if (i->kind == N_BIN && (i->op == OP_ADD || i->op == OP_SUB) && is_num_var(i->a) && i->b->kind == N_NUM) {
+            if (var_plus_literal(i, &f->ka)) {
                 ma = M_VK;
-                f->ka = i->op == OP_ADD ? i->b->num : -i->b->num;
                 b.binds.push_back(Bind{i->a, &f->va, nullptr, 0});
                 b.inner.push_back(i);
             } else if (!compile_operand(b, i, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) {
