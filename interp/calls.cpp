@@ -220,6 +220,7 @@ struct CallScope {
         scope.slots = frame->params;
         scope.nslots = 0;
         scope.unsettled = 1;
+        scope.binding = 1;
         scope.added_chains = 0;
         scope.plain_proc = nullptr;
     }
@@ -317,6 +318,18 @@ static bool by_reference(Node *arg) {
     else e->alias = lb.root_val;
 }
 
+// bind_reference for the common case, without a location: a numeric
+// variable whose cache is confirmed here, for a plain numeric parameter.
+static inline bool bind_alias_quick(CallScope *cs, Node *par, Node *arg) {
+    if (arg->kind != N_NAME || arg->slot != SLOT_VAR_CACHE || arg->ref_kind != RK_VAR || par->b) return false;
+    const NameCache *c = (const NameCache *)arg->ref;
+    if (c->ctx != var_ctx || c->name != arg->text || !c->val || c->val->kind != V_NUM || param_text(par)) return false;
+    VarEntry *e = slot_add(&cs->scope, cs->frame, par);
+    cs->by_value = false;
+    e->alias = c->val;
+    return true;
+}
+
 // The evaluated argument *v becomes the parameter's value (*v is left a number).
 static void bind_taken(CallScope *cs, Node *par, Value *v, int argn, Proc *p) {
     check_bound(v, par, argn, p);
@@ -359,7 +372,9 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     } else {
         for (; par && arg; par = par->next, arg = arg->next, argn++) {
             if (par->flag & 1) bind_array(&cs, par, arg, argn, p);
-            else if (!p->is_function && by_reference(arg)) bind_reference(&cs, par, arg, argn, p);
+            else if (!p->is_function && by_reference(arg)) {
+                if (!bind_alias_quick(&cs, par, arg)) bind_reference(&cs, par, arg, argn, p);
+            }
             else bind_value(&cs, par, arg, argn, p);
         }
     }
@@ -379,6 +394,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     // exactly the parameters, so the activation is settled at once.
     if (!par) {
         ns->unsettled = 0;
+        ns->binding = 0;
         if (cs.plain) ns->plain_proc = p;
     }
     sc = ns;
@@ -400,6 +416,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
             v.v = vnum(0);
         }
         ns->unsettled = 0;   // the local table holds exactly the parameters
+        ns->binding = 0;
         if (cs.plain) ns->plain_proc = p;
         var_ctx_new();
     }
@@ -462,9 +479,17 @@ int exec_callstmt(Node *s) {
 
 // ---- LOCAL and SHARED ----------------------------------------------------------
 
+// The entry of chain h of t named name, or nullptr (tfind with the chain known).
+static VarEntry *chain_find(VarTable *t, unsigned h, const char *name) {
+    for (VarEntry *e = t->chains[h]; e; e = e->next)
+        if (strcmp(e->name, name) == 0) return e;
+    return nullptr;
+}
+
 void exec_local(Node *s) {
     for (Node *item = s->a; item; item = item->next) {
-        if (tfind(sc->locals, item->text)) continue;
+        unsigned h = param_chain(item);   // an item's name facts are a parameter's
+        if (chain_find(sc->locals, h, item->text)) continue;
         if (item->flag & 1) {
             ArrayBlock *a;
             if (item->c) a = arr_from_lit(item->c, item->a ? (int)item->a->num : 0, item->text);
@@ -483,7 +508,7 @@ void exec_local(Node *s) {
             e->value = r.v;
             r.v = vnum(0);
         } else {
-            var_add(sc->locals, item->text);
+            var_add_at(sc->locals, item->text, h);
         }
     }
 }

@@ -126,6 +126,7 @@ VarEntry *var_node_find(Node *n);
 void var_external_check(const char *name);
 // Adds an entry to a live table (tadd) and invalidates the name caches.
 VarEntry *var_add(VarTable *t, const char *name);
+VarEntry *var_add_at(VarTable *t, const char *name, unsigned h);   // the same, h being vt_hash(name)
 // tadd for the local table of a running procedure (calls.cpp): the entry
 // comes from the call's frame and goes with it; h is vt_hash(name).
 VarEntry *frame_entry_add(VarTable *t, const char *name, unsigned h);
@@ -139,7 +140,7 @@ struct NameCache {
     uint64_t serial;     // NC_SERIAL: the activation's serial
     Proc *proc;          // NC_PARAM, NC_GLOBAL, NC_LOCAL: the procedure (nullptr for the main program)
     int kind;
-    int k;               // NC_PARAM: the parameter's position; NC_LOCAL: the entry's chain
+    int k;               // NC_PARAM: the parameter's position; NC_LOCAL, NC_GLOBAL: the name's chain
     const char *entry_name;   // NC_LOCAL: the name text the entry was made with
     // The context (var_ctx) in which e was last confirmed, and e's value
     // location (nullptr for an array or a reference path): while var_ctx is
@@ -155,6 +156,13 @@ struct NameCache {
 extern uint64_t var_ctx;
 extern uint64_t var_ctx_issued;
 inline void var_ctx_new() { var_ctx = ++var_ctx_issued; }
+// NC_GLOBAL's rule without a look at the table: the main program, or an
+// activation of the cache's procedure past its binding that added no name to
+// the cached name's chain. global_cache_holds is the whole rule (vars.cpp).
+inline bool global_cache_quick(const NameCache *c, const Scope *s) {
+    return c->proc == s->proc && !s->binding && !((s->added_chains >> c->k) & 1);
+}
+bool global_cache_holds(const NameCache *c, const Scope *s);
 // The rest of var_node_cached, out of line (vars.cpp): the cache c of a
 // node, made in another context, checked for this one by its kind's rule and,
 // when it holds, stamped with it.
@@ -190,7 +198,7 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
         // a variable's.
         const VarEntry *pe = &sc->slots[c->k];
         v = pe->alias ? pe->alias : &pe->value;
-    } else if (c->kind == NC_GLOBAL && c->proc == sc->proc && !sc->unsettled && n->ref_kind == RK_VAR) {
+    } else if (c->kind == NC_GLOBAL && global_cache_quick(c, sc) && n->ref_kind == RK_VAR) {
         v = c->val;   // a main-program entry, where it always was: confirmed for this context
         c->ctx = var_ctx;
     } else {

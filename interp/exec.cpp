@@ -702,6 +702,13 @@ static int exec_let(Node *s) {
             }
         }
     }
+    // A number for the result of the numeric FUNCTION running (its own name:
+    // the procedure of exactly that name).
+    if (num && !t->next && t->kind == N_NAME && name_class(t) == RK_PROC && t->ref == sc->proc &&
+        sc->result_kind == 0 && sc->result.kind == V_NUM && sc->proc->is_function) {
+        sc->result.num = x;
+        return DONE_OK;
+    }
     if (num) v.v = vnum(x);
     if (t->next || t->kind == N_SUBSTR || function_result_target(t)) {
         for (; t; t = t->next) assign(t, &v.v);

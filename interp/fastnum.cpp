@@ -755,28 +755,31 @@ void compile_swap(Node *s) {
     s->fast = finish_root(r, b, x, s);
 }
 
-// After a bind in an activation whose parameters all hold their own values or
-// a variable's: whether every bind is one of its parameters (a parameter cache
-// of that procedure names entry k of every such activation: vars.cpp).
-void note_params(FastRoot *r) {
-    r->param_proc = nullptr;
-    Proc *p = sc->plain_proc;
-    if (!p) return;
-    for (int i = 0; i < r->nbinds; i++) {
-        Bind &b = r->binds[i];
-        const NameCache *c = (const NameCache *)b.name->ref;
-        if (!b.val || c->kind != NC_PARAM || c->proc != p) return;
-        b.param = c->k;
-    }
-    r->param_proc = p;
+// The entry a bind's name cache holds for the current scope, as
+// var_node_cached finds it, with the commonest kinds checked inline. A
+// compiled root's names are not stamped: only the tree walk reads the stamp.
+static inline VarEntry *bind_entry(Node *n, const Scope *s) {
+    if (n->slot != SLOT_VAR_CACHE) return nullptr;
+    NameCache *c = (NameCache *)n->ref;
+    if (c->name != n->text) return nullptr;
+    if (c->ctx == var_ctx) return c->e;
+    if (c->kind == NC_PARAM && s->proc == c->proc && c->k < s->nslots) return &s->slots[c->k];
+    if (c->kind == NC_GLOBAL && global_cache_quick(c, s)) return c->e;
+    return var_node_confirm(c);
 }
 
 // Fills the pointers from the name caches confirmed in this context; false
 // when one of them is not (the tree walk then looks the name up and caches it).
+// In an activation whose parameters all hold their own values or a
+// variable's, a root whose binds are all its parameters binds from the
+// entries next time (fast_bind_params): a parameter cache of that procedure
+// names entry k of every such activation (vars.cpp).
 bool bind(FastRoot *r) {
+    const Scope *s = sc;
+    Proc *plain = s->plain_proc;
     for (int i = 0; i < r->nbinds; i++) {
-        const Bind &b = r->binds[i];
-        VarEntry *e = var_node_cached(b.name);
+        Bind &b = r->binds[i];
+        VarEntry *e = bind_entry(b.name, s);
         if (!e || e->path) return false;
         if (b.val) {
             if (e->is_array) return false;
@@ -785,9 +788,12 @@ bool bind(FastRoot *r) {
             if (!e->is_array || !e->array) return false;
             *b.arr = e->array;
         }
+        const NameCache *c = (const NameCache *)b.name->ref;
+        if (plain && b.val && c->kind == NC_PARAM && c->proc == plain) b.param = c->k;
+        else plain = nullptr;
     }
     r->ctx = var_ctx;
-    note_params(r);
+    r->param_proc = plain;
     return true;
 }
 

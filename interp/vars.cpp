@@ -15,7 +15,9 @@ uint64_t var_ctx = 1;
 uint64_t var_ctx_issued = 1;
 uint64_t scope_serial_next = 1;   // main_scope keeps serial 0
 
-VarEntry *var_add(VarTable *t, const char *name) {
+VarEntry *var_add(VarTable *t, const char *name) { return var_add_at(t, name, vt_hash(name)); }
+
+VarEntry *var_add_at(VarTable *t, const char *name, unsigned h) {
     var_epoch++;
     var_ctx_new();
     // Any table but the main program's is the current activation's own (the
@@ -24,7 +26,6 @@ VarEntry *var_add(VarTable *t, const char *name) {
     // this activation's caches found (a new serial drops them). Its entries
     // come from the call's frame.
     if (t != &globals) {
-        unsigned h = vt_hash(name);
         sc->unsettled = 1;
         sc->serial = scope_new_serial();
         sc->added_chains |= (uint64_t)1 << h;
@@ -76,9 +77,12 @@ VarEntry *var_for_write(const char *name) {
 //   differ), so any activation of proc that has bound k + 1 parameters finds
 //   its own entry k.
 // - NC_GLOBAL: an entry of the main program's table, found from the main
-//   program or from a settled activation of an internal proc (its local table
-//   holds exactly the parameters, none of them the name). Valid in the main
-//   program, or in any settled activation of that proc (the same local names).
+//   program or from an activation of an internal proc that has bound its
+//   parameters and whose own table does not hold the name (so none of the
+//   parameters is the name). Valid in the main program, or in any activation
+//   of that proc past its binding whose own table does not hold the name
+//   either: the same parameters, and no other name added to the name's chain
+//   (Scope.added_chains), else that chain is looked through.
 // - NC_LOCAL: an entry of the activation's own table besides the parameters
 //   (LOCAL, SHARED, an EXTERNAL procedure's own name). In an activation of the
 //   same proc, an entry of its own table made with the same name text is the
@@ -123,6 +127,7 @@ static void remember(Node *n, VarEntry *e) {
     }
     if (s->locals == &globals) {   // the main program's own table
         c->kind = NC_GLOBAL;
+        c->k = (int)vt_hash(n->text);
         return;
     }
     VarEntry *own = tfind(s->locals, n->text);
@@ -132,9 +137,20 @@ static void remember(Node *n, VarEntry *e) {
         c->entry_name = e->name;
         return;
     }
-    // A settled internal activation whose local table (parameters only, and
-    // e is none of them) does not have it.
-    if (s->outer == &globals && !s->unsettled && !own) c->kind = NC_GLOBAL;
+    // An internal activation past its binding whose own table does not have it.
+    if (s->outer == &globals && !s->binding && !own) {
+        c->kind = NC_GLOBAL;
+        c->k = (int)vt_hash(n->text);
+    }
+}
+
+bool global_cache_holds(const NameCache *c, const Scope *s) {
+    if (!global_cache_quick(c, s)) {
+        if (c->proc != s->proc || s->binding) return false;
+        for (const VarEntry *e = s->locals->chains[c->k]; e; e = e->next)
+            if (strcmp(e->name, c->name) == 0) return false;
+    }
+    return true;
 }
 
 // NC_LOCAL: the entry of the current activation's table whose name is the
@@ -150,7 +166,7 @@ VarEntry *var_node_confirm(NameCache *c) {
     VarEntry *e;
     switch (c->kind) {
     case NC_PARAM: e = s->proc == c->proc && c->k < s->nslots ? &s->slots[c->k] : nullptr; break;
-    case NC_GLOBAL: e = s->proc == c->proc && !s->unsettled ? c->e : nullptr; break;
+    case NC_GLOBAL: e = global_cache_holds(c, s) ? c->e : nullptr; break;
     case NC_LOCAL: e = s->proc == c->proc ? local_again(s, c) : nullptr; break;
     default: e = c->serial == s->serial ? c->e : nullptr; break;
     }
