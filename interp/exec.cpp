@@ -232,7 +232,109 @@ static bool case_matches(const Value *sel, Node *item) {
     }
 }
 
+// A CASE value that is a numeric literal, or minus one.
+static inline bool case_literal(const Node *x, double *v) {
+    if (x->kind == N_NUM) {
+        *v = x->num;
+        return true;
+    }
+    if (x->kind == N_NEG && x->a && x->a->kind == N_NUM) {
+        *v = -x->a->num;
+        return true;
+    }
+    return false;
+}
+
+// The CASE items of a SELECT whose items are all numeric literals, in
+// order, each with the body of its clause: built at the SELECT's first run
+// and kept in Node.ref (Node.slot SLOT_CASE_TABLE marks it; nullptr when an
+// item is anything else).
+enum { SLOT_CASE_TABLE = 0x43415345 };
+enum { CI_VALUE, CI_RANGE, CI_IS, CI_ELSE };
+struct CaseItem {
+    double v, w;   // the value, or the range's bounds
+    int kind;      // CI_*
+    int op;        // CI_IS: the comparison
+    Node *body;    // the clause's statements (nullptr when it has none)
+};
+struct CaseTable {
+    int n;
+    CaseItem items[];
+};
+
+static CaseTable *case_table_build(const Node *s) {
+    int n = 0;
+    for (const Node *cl = s->b; cl; cl = cl->next) {
+        if (cl->flag == 1) {
+            n++;
+            continue;
+        }
+        for (const Node *item = cl->a; item; item = item->next) {
+            double v;
+            bool ok = (item->kind == N_CASE_VALUE || item->kind == N_CASE_IS || item->kind == N_CASE_RANGE) &&
+                      case_literal(item->a, &v) && (item->kind != N_CASE_RANGE || (item->b && case_literal(item->b, &v)));
+            if (!ok) return nullptr;
+            n++;
+        }
+    }
+    CaseTable *t = (CaseTable *)tree_alloc(sizeof(CaseTable) + sizeof(CaseItem) * (size_t)n);
+    t->n = 0;
+    for (const Node *cl = s->b; cl; cl = cl->next) {
+        if (cl->flag == 1) {
+            t->items[t->n++] = CaseItem{0, 0, CI_ELSE, 0, cl->b};
+            continue;
+        }
+        for (const Node *item = cl->a; item; item = item->next) {
+            CaseItem &ci = t->items[t->n++];
+            ci = CaseItem{0, 0, CI_VALUE, item->op, cl->b};
+            case_literal(item->a, &ci.v);
+            if (item->kind == N_CASE_RANGE) {
+                ci.kind = CI_RANGE;
+                case_literal(item->b, &ci.w);
+            } else if (item->kind == N_CASE_IS) {
+                ci.kind = CI_IS;
+            }
+        }
+    }
+    return t;
+}
+
+static const CaseTable *case_table(Node *s) {
+    if (s->slot != SLOT_CASE_TABLE) {
+        s->ref = case_table_build(s);
+        s->slot = SLOT_CASE_TABLE;
+    }
+    return (const CaseTable *)s->ref;
+}
+
+// The clause of a SELECT that a numeric selector picks, as case_matches
+// finds it, when every item is a literal: CASE_FOUND with the clause's body
+// (nullptr when empty) in *body, CASE_NONE when no clause matches, CASE_OPEN
+// when the items need evaluating.
+enum { CASE_OPEN, CASE_FOUND, CASE_NONE };
+static int case_pick(Node *s, double sel, Node **body) {
+    const CaseTable *t = case_table(s);
+    if (!t) return CASE_OPEN;
+    for (const CaseItem *ci = t->items, *end = t->items + t->n; ci < end; ci++) {
+        bool hit;
+        switch (ci->kind) {
+        case CI_VALUE: hit = sel == ci->v; break;
+        case CI_RANGE: hit = sel >= ci->v && sel <= ci->w; break;
+        case CI_IS: hit = compare_op(ci->op, num_sign(sel, ci->v)); break;
+        default: hit = true; break;
+        }
+        if (hit) {
+            *body = ci->body;
+            return CASE_FOUND;
+        }
+    }
+    return CASE_NONE;
+}
+
 [[gnu::noinline]] static int exec_select(Node *s) {
+    double x;
+    Node *body;
+    if (fast_num(s->a, &x) && case_pick(s, x, &body) == CASE_FOUND) return exec_block(body);
     TempValue sel;
     eval(&sel.v, s->a);
     for (Node *cl = s->b; cl; cl = cl->next) {
@@ -323,6 +425,10 @@ static bool tight_chain(Node *first, const Value *loop, int nest) {
         } else if (s->kind == N_IF) {
             if (!bound_root(s->a) || !tight_chain(s->b, loop, nest + 1) || !tight_chain(s->c, loop, nest + 1))
                 return false;
+        } else if (s->kind == N_SELECT) {
+            if (!bound_root(s->a) || !case_table(s)) return false;
+            for (Node *cl = s->b; cl; cl = cl->next)
+                if (!tight_chain(cl->b, loop, nest + 1)) return false;
         } else {
             return false;
         }
@@ -353,12 +459,13 @@ template <int LEVEL = 0>
                 *last = s;
                 continue;
             }
-        } else if (FastRoot *r = bound_root(s->a)) {
+        } else if (FastRoot *r = bound_root(s->a)) {   // an IF or a SELECT
             fast_bad = false;
             double x = r->top->fn(r->top);
-            if (!fast_bad) {
+            Node *branch = nullptr;
+            if (!fast_bad && (s->kind == N_IF || case_pick(s, x, &branch) == CASE_FOUND)) {
                 *last = s;
-                Node *branch = x != 0 ? s->b : s->c;
+                if (s->kind == N_IF) branch = x != 0 ? s->b : s->c;
                 if (branch) {
                     int rc;
                     if constexpr (LEVEL < 1) rc = tight_pass<LEVEL + 1>(branch, loop, last, reload);
