@@ -344,15 +344,6 @@ static inline Value *elem_at(ArrayBlock *a, const char *name, const int32_t *idx
     return v;
 }
 
-// follow for the most common path, one element of a root array at one index
-// (SWAP's and most reference arguments'): its element, or nullptr when
-// follow must say what is wrong. Never raises.
-static inline Value *follow_quick(ArrayBlock *arr, const LocStep *st, int n) {
-    if (n != 1 || !arr || st->kind != LS_ELEM || st->n != 1 || arr->ndims != 1) return nullptr;
-    long long rel = (long long)st->idx[0] - arr->lower[0];
-    return rel >= 0 && rel < arr->size[0] ? &arr->items[rel] : nullptr;
-}
-
 Value *loc_resolve(const LocBuf *lb) {
     if (Value *v = follow_quick(lb->root_arr, lb->st, lb->n)) return v;
     return follow(lb->root_val, lb->root_arr, lb->st, lb->n);

@@ -774,26 +774,37 @@ static inline VarEntry *bind_entry(Node *n, const Scope *s) {
 // variable's, a root whose binds are all its parameters binds from the
 // entries next time (fast_bind_params): a parameter cache of that procedure
 // names entry k of every such activation (vars.cpp).
+// A variable bound by a reference path (a parameter given an element, as
+// a(i) for a record) binds to where its path leads now, for this run only:
+// the root stays unbound (ctx 0), since any statement may move the element.
 bool bind(FastRoot *r) {
     const Scope *s = sc;
     Proc *plain = s->plain_proc;
+    bool this_run = false;
     for (int i = 0; i < r->nbinds; i++) {
         Bind &b = r->binds[i];
         VarEntry *e = bind_entry(b.name, s);
-        if (!e || e->path) return false;
+        if (!e) return false;
         if (b.val) {
             if (e->is_array) return false;
-            *b.val = e->alias ? e->alias : &e->value;
+            if (e->path) {
+                Value *v = ref_path_quick(e->path);
+                if (!v) return false;
+                *b.val = v;
+                this_run = true;
+            } else {
+                *b.val = e->alias ? e->alias : &e->value;
+            }
         } else {
-            if (!e->is_array || !e->array) return false;
+            if (e->path || !e->is_array || !e->array) return false;
             *b.arr = e->array;
         }
         const NameCache *c = (const NameCache *)b.name->ref;
         if (plain && b.val && c->kind == NC_PARAM && c->proc == plain) b.param = c->k;
         else plain = nullptr;
     }
-    r->ctx = var_ctx;
-    r->param_proc = plain;
+    r->ctx = this_run ? 0 : var_ctx;
+    r->param_proc = this_run ? nullptr : plain;
     return true;
 }
 
@@ -1159,8 +1170,10 @@ static bool stmt_first(Node *s, void (*compile)(Node *)) {
     return r->ctx == var_ctx || fast_bind_params(r) || bind(r);
 }
 
-bool fast_swap_run(Node *s) { return stmt_first(s, compile_swap) && fast_swap(s); }
-bool fast_let_run(Node *s) { return stmt_first(s, compile_let) && fast_let(s); }
+bool fast_swap_run(Node *s) {
+    return stmt_first(s, compile_swap) && fast_stmt_bound<fast_swap_bound>(s, (FastRoot *)s->fast);
+}
+bool fast_let_run(Node *s) { return stmt_first(s, compile_let) && fast_stmt_bound<fast_let_bound>(s, (FastRoot *)s->fast); }
 
 // The text of a literal, or of a string variable, element or field that the
 // caches confirmed in this context find without any effect; nullptr otherwise.
@@ -1194,5 +1207,5 @@ bool fast_num_run(Node *n, double *x) {
     if (!fast_ready(n)) return false;
     FastRoot *r = (FastRoot *)n->fast;
     if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
-    return fast_num(n, x);
+    return fast_num_bound(n, r, x);
 }

@@ -97,19 +97,20 @@ inline bool fast_bind_params(FastRoot *r) {
 // The compiled form of the expression n (compiled at the first call): true
 // with the number in *x, or false when the tree walk must evaluate n. Never
 // raises; no effects.
+inline bool fast_num_bound(Node *n, const FastRoot *r, double *x) {   // r bound for this run
+    fast_bad = false;
+    double v = r->top->fn(r->top);
+    if (!fast_bad) {
+        *x = v;
+        return true;
+    }
+    fast_gave_up(n);
+    return false;
+}
 inline bool fast_num(Node *n, double *x) {
     if (fast_ready(n)) {
         FastRoot *r = (FastRoot *)n->fast;
-        if (r->ctx == var_ctx || fast_bind_params(r)) {
-            fast_bad = false;
-            double v = r->top->fn(r->top);
-            if (!fast_bad) {
-                *x = v;
-                return true;
-            }
-            fast_gave_up(n);
-            return false;
-        }
+        if (r->ctx == var_ctx || fast_bind_params(r)) return fast_num_bound(n, r, x);
     }
     return fast_open(n) && fast_num_run(n, x);
 }
@@ -152,14 +153,15 @@ bool fast_swap_has_var(const FastRoot *r, const Value *v);
 // A compiled statement s from its form: BOUND runs it in the context it is
 // bound in; FIRST compiles and binds it at its first runs (and then runs
 // it). True when it is done; false when it gave up or is not compiled.
+template <bool (*BOUND)(const FastRoot *)> inline bool fast_stmt_bound(Node *s, const FastRoot *r) {
+    if (BOUND(r)) return true;
+    fast_gave_up(s);
+    return false;
+}
 template <bool (*BOUND)(const FastRoot *), bool (*FIRST)(Node *)> inline bool fast_stmt(Node *s) {
     if (fast_ready(s)) {
         FastRoot *r = (FastRoot *)s->fast;
-        if (r->ctx == var_ctx || fast_bind_params(r)) {
-            if (BOUND(r)) return true;
-            fast_gave_up(s);
-            return false;
-        }
+        if (r->ctx == var_ctx || fast_bind_params(r)) return fast_stmt_bound<BOUND>(s, r);
     }
     return fast_open(s) && FIRST(s);
 }

@@ -49,6 +49,15 @@ Value *loc_node(Node *n, LocBuf *lb, bool reading);
 // Follows a path from its root with every check (index range, record kind). Raises.
 Value *loc_resolve(const LocBuf *lb);
 Value *ref_path_value(const RefPath *p);
+// The most common path, one element of a root array at one index (SWAP's
+// and most reference arguments'): its element, or nullptr when the full
+// follow must say what is wrong. Never raises.
+inline Value *follow_quick(ArrayBlock *arr, const LocStep *st, int n) {
+    if (n != 1 || !arr || st->kind != LS_ELEM || st->n != 1 || arr->ndims != 1) return nullptr;
+    long long rel = (long long)st->idx[0] - arr->lower[0];
+    return rel >= 0 && rel < arr->size[0] ? &arr->items[rel] : nullptr;
+}
+inline Value *ref_path_quick(const RefPath *p) { return follow_quick(p->root_arr, p->st, p->n); }
 // Heap copy of lb (nullptr when lb has no steps: the root itself is stable).
 RefPath *ref_from_loc(const LocBuf *lb);
 RefPath *ref_dup(const RefPath *p);
