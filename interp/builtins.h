@@ -100,7 +100,8 @@ struct TextGrown {
 extern TextGrown text_grown;
 // A block whose first len bytes are known to be ASCII characters (1-0x7F),
 // so that a character position there is a byte offset (u8_ascii_known).
-// Appending keeps it true; it is cleared wherever text_grown is.
+// Appending keeps it true; it is cleared wherever the block is freed or
+// may move (text_block_gone), not at every statement as text_grown is.
 struct TextAscii {
     const char *blk;
     size_t len;
@@ -116,9 +117,10 @@ inline void text_block_gone(const void *blk) {
 // they were measured, for the next call on the same block).
 size_t u8_ascii_known(const char *p, size_t want);
 // Forgets the grown block; returns false (the statement goes the general way).
+// What is known of a block's ASCII start stays: it goes only with the block
+// (text_block_gone), and exec_let's own store of a text says so too.
 inline bool text_append_none() {
     text_grown.blk = nullptr;
-    text_ascii.blk = nullptr;
     return false;
 }
 // The same as text_append_in, with the shape tested here: every assignment

@@ -94,10 +94,18 @@ void text_mid_z(const char *s, double start, double count, size_t *from, size_t 
     *bytes = 0;
     if (start < 1) start = 1;
     if (!(start - 1 < 1e18) || !(count >= 1)) return;
-    size_t at = u8_advance_z(s, (long long)start - 1);
+    long long skip = (long long)start - 1;
+    long long want = count > 1e18 ? (long long)1e18 : (long long)count;
+    // Far into a text, the ASCII characters it starts with are bytes: they
+    // are measured once per text block (u8_ascii_known), so a walk through
+    // a long text one MID$ at a time does not count from the start each time.
+    // s is the start of a text's block (or a literal), as text_view gives it.
+    size_t known = skip < 32 ? 0 : u8_ascii_known(s, (size_t)skip);
+    size_t at = (size_t)skip <= known ? (size_t)skip : known + u8_advance_z(s + known, skip - (long long)known);
     if (!s[at]) return;   // start > length
     *from = at;
-    *bytes = u8_advance_z(s + at, count > 1e18 ? (long long)1e18 : (long long)count);
+    size_t left = known > at ? known - at : 0;
+    *bytes = (size_t)want <= left ? (size_t)want : left + u8_advance_z(s + at + left, want - (long long)left);
 }
 
 int text_chr(double c, char *out) {

@@ -833,6 +833,7 @@ static int exec_let(Node *s) {
     if (num && dst->kind == V_NUM) {
         dst->num = x;
     } else if (v.v.kind == V_STR && dst->kind == V_STR) {
+        if (dst->str) text_block_gone(dst->str);   // what was known of the old block goes with it
         free(dst->str);
         dst->str = v.v.str && v.v.str[0] ? v.v.str : nullptr;   // an empty text is stored as none
         if (!dst->str) free(v.v.str);
