@@ -150,7 +150,9 @@ size_t text_left(const char *s, size_t len, int k);
 // RIGHT$(s, k): the offset of the last k characters (len for k <= 0). Never raises.
 size_t text_right(const char *s, size_t len, int k);
 // INSTR(start, s, find) with start rounded: the character position or 0. Never raises.
-double text_instr(double start, const char *s, size_t len, const char *find, size_t flen);
+// block: s is the start of a text's block or a literal (what is known of
+// its ASCII start may be used and kept).
+double text_instr(double start, const char *s, size_t len, const char *find, size_t flen, bool block = false);
 // CHR$(c): its UTF-8 bytes in out (at least 4), returns their count; raises
 // the CHR$ error for a code that is not a character.
 int text_chr(double c, char *out);

@@ -142,18 +142,40 @@ static void repeat_text(Value *res, const char *unit, size_t unit_len, long long
 // (the texts of a program are short; a long pattern uses Finder below).
 static size_t find_bytes(const char *s, size_t n, size_t from, const char *pat, size_t m);
 
-double text_instr(double start, const char *s, size_t len, const char *find, size_t flen) {
+// The characters of the len bytes at s from byte from up to byte to, where
+// the first known bytes are ASCII characters.
+static size_t count_between(const char *s, size_t known, size_t from, size_t to) {
+    if (to <= known) return to - from;
+    size_t mid = known > from ? known : from;
+    return (mid - from) + u8_count(s + mid, to - mid);
+}
+
+double text_instr(double start, const char *s, size_t len, const char *find, size_t flen, bool block) {
     if (start < 1) start = 1;
     // 0 when start is past length + 1. A text has at most as many characters
     // as bytes, so a start past the bytes is out at once; any other needs the
     // characters walked only up to the start.
     if (!(start - 1 <= (double)len)) return 0;
     long long skip = (long long)start - 1, passed = 0;
-    size_t from = u8_advance(s, len, skip, &passed);
+    // A search from far into a text's block: the ASCII characters it starts
+    // with are bytes, measured once per block (u8_ascii_known).
+    size_t known = block && skip >= 32 ? u8_ascii_known(s, (size_t)skip) : 0;
+    if (known > len) known = len;
+    size_t from;
+    if ((size_t)skip <= known) {
+        from = (size_t)skip;
+        passed = skip;
+    } else {
+        from = known + u8_advance(s + known, len - known, skip - (long long)known, &passed);
+        passed += (long long)known;
+    }
     if (passed < skip) return 0;
     if (!flen) return start;
     size_t hit = find_bytes(s, len, from, find, flen);
-    return hit < len ? (double)(passed + u8_count(s + from, hit - from) + 1) : 0;
+    if (hit >= len) return 0;
+    if (block && known) known = u8_ascii_known(s, hit);
+    if (known > len) known = len;
+    return (double)(passed + (long long)count_between(s, known, from, hit) + 1);
 }
 
 static void bi_instr(Value *res, Value *args, int n, const char *name) {

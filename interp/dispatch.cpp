@@ -456,7 +456,8 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         if (n == 3) start = rounded(need_num(is_num, x, 0, "INSTR"));
         need_text(s_text, n - 2, "INSTR");
         need_text(f_text, n - 1, "INSTR");
-        out->num = text_instr(start, s.p, s.length(), f.p, f.length());
+        bool block = s.len == TV_UNMEASURED;   // a whole text: a literal or a block's start
+        out->num = text_instr(start, s.p, s.length(), f.p, f.length(), block);
         return true;
     }
     case BI_CHR_S: case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: {
