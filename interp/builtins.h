@@ -88,10 +88,11 @@ bool text_append_in(Node *s);
 // The block that the last append grew: its owner, the text's length and
 // the block's size, so that the next append to it needs no reallocation.
 // It is known only while blk is set, and every way a value's text can be
-// freed or reallocated clears it first: vfree_content, orv_rec_release and
-// orv_xrealloc (value.cpp), and every assignment that is not an append,
-// before exec_let frees the target's old text (text_append_let). Code that
-// frees a value's text must go through those.
+// freed or reallocated clears it first (text_block_gone): vfree_content,
+// orv_rec_release and orv_xrealloc (value.cpp), and exec_let's own store of
+// a text. Code that frees a value's text must go through those. Nothing
+// else changes a block's text in place, so it stays known across the
+// statements between two appends.
 struct TextGrown {
     const Value *owner;
     char *blk;
@@ -100,8 +101,7 @@ struct TextGrown {
 extern TextGrown text_grown;
 // A block whose first len bytes are known to be ASCII characters (1-0x7F),
 // so that a character position there is a byte offset (u8_ascii_known).
-// Appending keeps it true; it is cleared wherever the block is freed or
-// may move (text_block_gone), not at every statement as text_grown is.
+// Appending keeps it true; it is cleared with text_grown (text_block_gone).
 struct TextAscii {
     const char *blk;
     size_t len;
@@ -116,27 +116,20 @@ inline void text_block_gone(const void *blk) {
 // least up to the byte want when they reach it (text_ascii remembers how far
 // they were measured, for the next call on the same block).
 size_t u8_ascii_known(const char *p, size_t want);
-// Forgets the grown block; returns false (the statement goes the general way).
-// What is known of a block's ASCII start stays: it goes only with the block
-// (text_block_gone), and exec_let's own store of a text says so too.
-inline bool text_append_none() {
-    text_grown.blk = nullptr;
-    return false;
-}
 // The same as text_append_in, with the shape tested here: every assignment
 // passes through, and most are no append at all.
 inline bool text_append_let(Node *s) {
     const Node *e = s->b, *t = s->a;
     // The operator first: one load decides most numeric assignments.
-    if ((e->op != OP_ADD && e->op != OP_CAT) || e->kind != N_BIN) return text_append_none();
+    if ((e->op != OP_ADD && e->op != OP_CAT) || e->kind != N_BIN) return false;
     // Only a target whose name cache, confirmed in this context, holds a
     // text. The first run of a statement goes the general way, which
     // confirms the cache; false is always safe.
-    if (t->slot != SLOT_VAR_CACHE || t->next) return text_append_none();
+    if (t->slot != SLOT_VAR_CACHE || t->next) return false;
     const NameCache *c = (const NameCache *)t->ref;
-    if (c->ctx != var_ctx || c->name != t->text || !c->val) return text_append_none();
+    if (c->ctx != var_ctx || c->name != t->text || !c->val) return false;
     if (c->val->kind != V_STR) return false;   // "n = n + 1": storing a number frees no text
-    return text_append_in(s) || text_append_none();
+    return text_append_in(s);
 }
 
 // ---- Text pieces (core_text.cpp and value.cpp), on len bytes at s ----

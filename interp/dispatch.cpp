@@ -166,6 +166,11 @@ bool text_calm(const Node *n) {
             n = n->b;
             break;
         case N_CALL: {
+            if (n->ref_kind == RK_VAR) {   // an element: its indices are evaluated, then it is read
+                for (const Node *a = n->a; a; a = a->next)
+                    if (!text_calm(a)) return false;
+                return true;
+            }
             if (n->ref_kind != RK_BUILTIN || !pure_builtin(n->op)) return false;
             if (n->slot == SLOT_CALM) return true;
             for (const Node *a = n->a; a; a = a->next)

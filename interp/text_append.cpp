@@ -41,43 +41,57 @@ static size_t block_for(size_t need) {
 
 TextGrown text_grown = {nullptr, nullptr, 0, 0};
 
-// Appends the text of the view (not empty) to the text of v.
-static void append_bytes(Value *v, TextView *tv) {
+// The length of v's text: known for the block this unit grew last.
+static size_t text_length(const Value *v) {
+    const char *old = v->str;
+    const TextGrown &g = text_grown;
+    bool grown = old && old == g.blk && v == g.owner;
+    size_t n = grown ? g.len : old ? orv_strlen(old) : 0;
+#ifdef ORV_ASAN
+    if (grown && strlen(old) != n) text_changed_in_place();
+#endif
+    return n;
+}
+
+// Appends the texts of the n views, of add bytes in all (not 0), to the
+// text of v, which has n1 bytes. A view may be v's own text or a piece of
+// it: it is read at the same offset once the block has grown, and nothing
+// is written before the end of the text, so it still holds what it held.
+static void append_bytes(Value *v, size_t n1, TextView *tv, int n, size_t add) {
     char *old = v->str;
     TextGrown &g = text_grown;
-    // The block this unit grew last, still v's: its length is known.
-    bool grown = old && old == g.blk && v == g.owner;
-    size_t n1 = grown ? g.len : old ? orv_strlen(old) : 0, n2 = tv->length();
-#ifdef ORV_ASAN
-    if (grown && strlen(old) != n1) text_changed_in_place();
-#endif
-    if (!old && tv->own.kind == V_STR && tv->own.str == tv->p && tv->p[n2] == 0) {
+    if (!old && n == 1 && tv->own.kind == V_STR && tv->own.str == tv->p && tv->p[add] == 0) {
         v->str = tv->own.str;   // a text of its own: taken over as it is
         tv->own.str = nullptr;
         return;
     }
-    if (n2 > ORV_BLOCK_MAX - n1 - 1) orv_out_of_memory();   // the same limit as the join
-    size_t need = n1 + n2 + 1;
+    size_t need = n1 + add + 1;
     char *s = old;
-    const char *p = tv->p;
     // The block grown last with room: no reallocation (the text cannot
-    // move, nor p with it).
+    // move, nor the views with it).
+    bool grown = old && old == g.blk && v == g.owner;
     if (!(grown && need <= g.cap)) {
         size_t cap = block_for(need);
         s = (char *)orv_xrealloc(old, cap);
-        uintptr_t at = (uintptr_t)p, base = (uintptr_t)old;
-        if (old && at >= base && at <= base + n1) p = s + (at - base);   // a piece of the text itself
         g.owner = v;
         g.blk = s;
         g.cap = cap;
     }
-    if (n2 <= 8) {   // a character or two: copied here, cheaper than a call into the C runtime
-        for (size_t i = 0; i < n2; i++) s[n1 + i] = p[i];
-    } else {
-        memmove(s + n1, p, n2);   // p may lie in the same block (s$ + s$), before s + n1
+    size_t at = n1;
+    for (int i = 0; i < n; i++) {
+        const char *p = tv[i].p;
+        size_t len = tv[i].len;
+        uintptr_t a = (uintptr_t)p, base = (uintptr_t)old;
+        if (old && a >= base && a <= base + n1) p = s + (a - base);   // a piece of the text itself
+        if (len <= 8) {   // a character or two: copied here, cheaper than a call into the C runtime
+            for (size_t k = 0; k < len; k++) s[at + k] = p[k];
+        } else {
+            memmove(s + at, p, len);   // p may lie in the same block (s$ + s$), before s + n1
+        }
+        at += len;
     }
-    s[n1 + n2] = 0;
-    g.len = n1 + n2;
+    s[at] = 0;
+    g.len = at;
     v->str = s;
 }
 
@@ -88,11 +102,21 @@ static bool same_name(const char *a, const char *b) {
     return false;
 }
 
+// The joins of one statement appended at once, at most.
+enum { APPEND_PIECES_MAX = 8 };
+
 bool text_append_in(Node *s) {
     Node *t = s->a, *e = s->b;
-    // 1. Only "name = name + text" or "name = name & text", one plain name
-    // (text_append_let has seen the operator, and a text in the target).
-    Node *l = e->a;
+    // 1. Only "name = name + text", "name = name & text" or a chain of them
+    // ("name = name + a & b"), one plain name (text_append_let has seen the
+    // operator, and a text in the target). joins[0] is the outermost join.
+    Node *joins[APPEND_PIECES_MAX];
+    int n = 0;
+    Node *l = e;
+    for (; l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a) {
+        if (n == APPEND_PIECES_MAX) return false;
+        joins[n++] = l;
+    }
     if (t->kind != N_NAME || t->ref_kind != RK_VAR || l->kind != N_NAME) return false;
     if (l->text != t->text && !same_name(l->text, t->text)) return false;
     stack_guard();
@@ -103,21 +127,34 @@ bool text_append_in(Node *s) {
     if (!le) le = var_node_read(l);
     if (le->is_array) orv_fail("%s is an array - give an index", l->text);
     Value *v = var_value(le);
-    if (v->kind != V_STR || !text_calm(e->b)) return false;   // numbers, "x = x + 1", first
+    if (v->kind != V_STR) return false;   // numbers, "x = x + 1", first
+    for (int i = 0; i < n; i++)
+        if (!text_calm(joins[i]->b)) return false;
     // 3. The target: the same entry.
     VarEntry *te = var_node_cached(t);
     if (!te) te = var_node_write(t);
     if (te != le || var_value(te) != v) return false;
-    // 4. The text, read in place where it can be, and the operator's errors.
-    TextView r;
-    if (!text_view(e->b, &r, true)) {
-        int k = r.own.kind;
-        if (k == V_REC || k == V_ARR)
-            orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
-        if (e->op == OP_ADD) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
-        orv_fail("Operator & joins only strings (convert numbers with STR$)");
+    // 4. The texts in the order of the joins, innermost first, each read in
+    // place where it can be and measured before anything is written, with
+    // each operator's errors and the join's size limit where the general
+    // way meets them.
+    TextView r[APPEND_PIECES_MAX];
+    size_t n1 = text_length(v), add = 0;
+    for (int i = 0; i < n; i++) {
+        Node *j = joins[n - 1 - i];
+        TextView *tv = &r[i];
+        if (!text_view(j->b, tv, true)) {
+            int k = tv->own.kind;
+            if (k == V_REC || k == V_ARR)
+                orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
+            if (j->op == OP_ADD) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
+            orv_fail("Operator & joins only strings (convert numbers with STR$)");
+        }
+        size_t len = tv->length();
+        if (len > ORV_BLOCK_MAX - n1 - 1 - add) orv_out_of_memory();   // the same limit as the join
+        add += len;
     }
-    // 5. Appended; an empty text changes nothing (an empty s$ stays none).
-    if (r.length()) append_bytes(v, &r);
+    // 5. Appended; empty texts change nothing (an empty s$ stays none).
+    if (add) append_bytes(v, n1, r, n, add);
     return true;
 }
