@@ -163,8 +163,42 @@ static inline bool param_text(Node *par) { return (param_info(par) & PARAM_TEXT)
 
 static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; }
 
+// Whether the name is already one of the procedure's parameters or of the
+// first n leading locals.
+static bool name_taken(const Proc *p, Node *const *locals, int n, const char *name) {
+    for (const Node *q = p->params; q; q = q->next)
+        if (strcmp(q->text, name) == 0) return true;
+    for (int i = 0; i < n; i++)
+        if (strcmp(locals[i]->text, name) == 0) return true;
+    return false;
+}
+
+// The plain names (no array, no AS type) of the LOCAL statements that open
+// the body of an internal SUB or FUNCTION: each call binds them beside the
+// parameters, once the defaults are bound, as those statements would before
+// anything else runs (they then find the names there and do nothing). The
+// activation's table then holds only its slots, so it stays settled.
+static void leading_locals_find(Proc *p, int nparams) {
+    p->nlocals = 0;
+    p->locals = nullptr;
+    if (p->is_external || p->is_def) return;
+    int n = 0;
+    for (Node *s = p->body; s && s->kind == N_LOCAL; s = s->next)
+        for (Node *item = s->a; item; item = item->next) n++;
+    if (n == 0 || nparams + n > 64) return;
+    Node **locals = (Node **)tree_alloc(sizeof(Node *) * (size_t)n);
+    int k = 0;
+    for (Node *s = p->body; s && s->kind == N_LOCAL; s = s->next)
+        for (Node *item = s->a; item; item = item->next) {
+            if ((item->flag & 1) || item->b || item->c) continue;   // an array or a record: the statement makes it
+            if (!name_taken(p, locals, k, item->text)) locals[k++] = item;
+        }
+    p->nlocals = k;
+    p->locals = locals;
+}
+
 // What a call needs to know of the procedure, worked out at its first call
-// (Proc.call_facts, Proc.nparams).
+// (Proc.call_facts, Proc.nparams, Proc.locals).
 [[gnu::noinline]] static int proc_facts_find(Proc *p) {
     int n = 0, facts = PF_KNOWN | PF_PLAIN;
     for (Node *q = p->params; q; q = q->next) {
@@ -172,9 +206,11 @@ static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; 
         if ((q->flag & 1) || q->b || q->c) facts &= ~PF_PLAIN;   // array, record or default
     }
     if (p->is_function && is_text_name(p->name)) facts |= PF_TEXT;
-    p->param_chains = (unsigned char *)tree_alloc((size_t)n + 1);
+    leading_locals_find(p, n);
+    p->param_chains = (unsigned char *)tree_alloc((size_t)(n + p->nlocals) + 1);
     n = 0;
     for (Node *q = p->params; q; q = q->next) p->param_chains[n++] = (unsigned char)param_chain(q);
+    for (int i = 0; i < p->nlocals; i++) p->param_chains[n + i] = (unsigned char)param_chain(p->locals[i]);
     p->nparams = n;
     p->call_facts = facts;
     return facts;
@@ -207,7 +243,7 @@ struct CallScope {
     bool plain = true;      // no parameter bound by a reference path or as an array (Scope.plain_proc)
     CallScope(Proc *p) : proc(p) {   // proc_facts(p) has run
         frame = frame_free;
-        if (frame->cap < p->nparams || !frame->up) frame_make_room(frame, p->nparams);
+        if (frame->cap < p->nparams + p->nlocals || !frame->up) frame_make_room(frame, p->nparams + p->nlocals);
         frame_free = frame->up;
         // Field by field: a zeroing initialiser of the whole record costs more here.
         scope.locals = &frame->table;
@@ -339,6 +375,20 @@ static void bind_taken(CallScope *cs, Node *par, Value *v, int argn, Proc *p) {
     *v = vnum(0);
 }
 
+// The leading locals (Proc.locals) as slots after the parameters, each with
+// its initial value (slot_add makes it as LOCAL would). Not while the
+// debugger's hook is set: the debugger shows the local table as the
+// statements build it. False when none were bound.
+static bool bind_leading_locals(CallScope *cs, Proc *p) {
+    if (!p->nlocals) return false;
+    if (dbg_hook_fn) {
+        cs->plain = false;   // the slots after the parameters are not there (Scope.plain_proc)
+        return false;
+    }
+    for (int i = 0; i < p->nlocals; i++) slot_add(&cs->scope, cs->frame, p->locals[i]);
+    return true;
+}
+
 [[gnu::noinline]] static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     TempValue v;
     double x;
@@ -393,6 +443,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     // 5. The new scope. With every parameter bound the local table holds
     // exactly the parameters, so the activation is settled at once.
     if (!par) {
+        bind_leading_locals(&cs, p);   // before the scope is entered: no cache has seen it
         ns->unsettled = 0;
         ns->binding = 0;
         if (cs.plain) ns->plain_proc = p;
@@ -415,7 +466,10 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
             e->value = v.v;
             v.v = vnum(0);
         }
-        ns->unsettled = 0;   // the local table holds exactly the parameters
+        // Caches made while the defaults were evaluated start again when
+        // the leading locals join the table.
+        if (bind_leading_locals(&cs, p)) ns->serial = scope_new_serial();
+        ns->unsettled = 0;   // the local table holds exactly the parameters and leading locals
         ns->binding = 0;
         if (cs.plain) ns->plain_proc = p;
         var_ctx_new();

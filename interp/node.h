@@ -69,7 +69,9 @@ struct Proc {
     // Worked out at the first call (calls.cpp); 0 until then.
     int call_facts;      // PF_* flags
     int nparams;         // parameters in params
-    unsigned char *param_chains;   // the table chain of each parameter's name, in order
+    int nlocals;         // plain names of the leading LOCAL statements, bound with the parameters
+    Node **locals;       // their LOCAL items, in order
+    unsigned char *param_chains;   // the table chain of each parameter's name, then of each of locals
     void *fast;          // the body's compiled form or its state (fastnum.cpp); nullptr until tried
 };
 // Proc.call_facts: known; every parameter a plain number or text (no array,
