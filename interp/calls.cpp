@@ -163,6 +163,10 @@ static inline bool param_text(Node *par) { return (param_info(par) & PARAM_TEXT)
 
 static bool is_text_name(const char *name) { return orv_is_str_name(name) != 0; }
 
+// Node.slot of a leading LOCAL statement whose items are all plain names:
+// an activation that bound the leading locals has them all already.
+enum { SLOT_LOCALS_BOUND = 0x4C4F4342 };
+
 // Whether the name is already one of the procedure's parameters or of the
 // first n leading locals.
 static bool name_taken(const Proc *p, Node *const *locals, int n, const char *name) {
@@ -188,11 +192,17 @@ static void leading_locals_find(Proc *p, int nparams) {
     if (n == 0 || nparams + n > 64) return;
     Node **locals = (Node **)tree_alloc(sizeof(Node *) * (size_t)n);
     int k = 0;
-    for (Node *s = p->body; s && s->kind == N_LOCAL; s = s->next)
+    for (Node *s = p->body; s && s->kind == N_LOCAL; s = s->next) {
+        bool all_plain = true;
         for (Node *item = s->a; item; item = item->next) {
-            if ((item->flag & 1) || item->b || item->c) continue;   // an array or a record: the statement makes it
+            if ((item->flag & 1) || item->b || item->c) {   // an array or a record: the statement makes it
+                all_plain = false;
+                continue;
+            }
             if (!name_taken(p, locals, k, item->text)) locals[k++] = item;
         }
+        if (all_plain) s->slot = SLOT_LOCALS_BOUND;
+    }
     p->nlocals = k;
     p->locals = locals;
 }
@@ -541,6 +551,9 @@ static VarEntry *chain_find(VarTable *t, unsigned h, const char *name) {
 }
 
 void exec_local(Node *s) {
+    // Only an activation of the procedure whose body s opens has slots
+    // beyond the parameters, and then it bound the leading locals.
+    if (s->slot == SLOT_LOCALS_BOUND && sc->proc && sc->nslots > sc->proc->nparams) return;
     for (Node *item = s->a; item; item = item->next) {
         unsigned h = param_chain(item);   // an item's name facts are a parameter's
         if (chain_find(sc->locals, h, item->text)) continue;
