@@ -801,6 +801,7 @@ bool bind(FastRoot *r) {
         }
         const NameCache *c = (const NameCache *)b.name->ref;
         if (plain && b.val && c->kind == NC_PARAM && c->proc == plain) b.param = c->k;
+        else if (plain && b.val && c->kind == NC_GLOBAL && c->proc == plain && e == c->e && !e->alias) b.param = BIND_GLOBAL;
         else plain = nullptr;
     }
     r->ctx = this_run ? 0 : var_ctx;

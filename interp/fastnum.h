@@ -44,8 +44,10 @@ struct Bind {
     Node *name;                // N_NAME of a variable or N_CALL of an array
     Value **val;               // a variable's value location, or
     ArrayBlock **arr;          // an array's block
-    int param;                 // with FastRoot.param_proc: the parameter's position
+    int param;                 // with FastRoot.param_proc: the parameter's position (a slot), or
+                               // BIND_GLOBAL: a main-program variable, where it always is
 };
+enum { BIND_GLOBAL = -1 };
 
 // What Node.fast points to for a compiled expression or assignment.
 struct FastRoot {
@@ -80,15 +82,23 @@ void fast_gave_up(Node *n);
 inline bool fast_ready(const Node *n) { return (uintptr_t)n->fast > (uintptr_t)FAST_TEXT; }
 inline bool fast_open(const Node *n) { return !n->fast || fast_ready(n); }
 
-// A root whose binds are all parameters, in an activation whose parameters
-// hold their own values or a variable's (Scope.plain_proc), binds from the activation's
-// entries: no name cache is looked at. False when that does not apply.
+// A root whose binds are all parameters (slots) or main-program variables,
+// in an activation whose parameters hold their own values or a variable's
+// (Scope.plain_proc), binds from the activation's entries; a main-program
+// variable keeps its pointer while its cache's rule holds here (vars.cpp).
+// False when that does not apply.
 inline bool fast_bind_params(FastRoot *r) {
     const Scope *s = sc;
     if (!r->param_proc || r->param_proc != s->plain_proc) return false;
     for (int i = 0; i < r->nbinds; i++) {
-        VarEntry *e = &s->slots[r->binds[i].param];
-        *r->binds[i].val = e->alias ? e->alias : &e->value;
+        const Bind &b = r->binds[i];
+        if (b.param == BIND_GLOBAL) {
+            const NameCache *c = (const NameCache *)b.name->ref;
+            if (c->kind != NC_GLOBAL || !global_cache_quick(c, s)) return false;
+            continue;
+        }
+        VarEntry *e = &s->slots[b.param];
+        *b.val = e->alias ? e->alias : &e->value;
     }
     r->ctx = var_ctx;
     return true;
