@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""bench/report.py - the tables of bench/run.sh, and its timer when hyperfine is missing.
+"""bench/report.py - the tables of bench/run.sh, and its timer of the kernels.
 
   report.py time JSON WARMUP RUNS NAME CMD [NAME CMD ...]
-      runs each command WARMUP + RUNS times and writes the times as hyperfine's
-      --export-json does (only the fields the report reads).
+      runs WARMUP + RUNS rounds, each command once per round in turn, and
+      writes the times as hyperfine's --export-json does (only the fields the
+      report reads). Taking turns keeps a change in the machine's load from
+      falling on one program's runs only: the programs of one kernel are
+      timed side by side, round after round.
   report.py report OUT KERNELS PROGRAMS RUNS COMMIT MACHINE BRANDY BAD
       reads OUT/checks.tsv, OUT/<kernel>.json and OUT/startup.json and prints
       the Markdown tables of medians, ratios, start-up times and peak memory.
@@ -31,19 +34,21 @@ LABELS = {
 def cmd_time(args):
     json_path, warmup, runs = args[0], int(args[1]), int(args[2])
     pairs = args[3:]
-    results = []
-    for i in range(0, len(pairs), 2):
-        name, cmd = pairs[i], shlex.split(pairs[i + 1])
-        times = []
-        for n in range(warmup + runs):
+    progs = [(pairs[i], shlex.split(pairs[i + 1])) for i in range(0, len(pairs), 2)]
+    times = {name: [] for name, _ in progs}
+    for n in range(warmup + runs):
+        for name, cmd in progs:
             t0 = time.perf_counter()
             subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, check=True)
             if n >= warmup:
-                times.append(time.perf_counter() - t0)
-        results.append({"command": name, "median": statistics.median(times),
-                        "mean": statistics.mean(times), "min": min(times),
-                        "max": max(times), "times": times})
+                times[name].append(time.perf_counter() - t0)
+    results = []
+    for name, _ in progs:
+        t = times[name]
+        results.append({"command": name, "median": statistics.median(t),
+                        "mean": statistics.mean(t), "min": min(t),
+                        "max": max(t), "times": t})
     with open(json_path, "w", encoding="utf-8") as f:
         json.dump({"results": results}, f)
 
@@ -104,14 +109,13 @@ def cmd_report(args):
             k, name, status, sum_, mem = line.rstrip("\n").split("\t")
             checks[(k, name)] = (status, sum_, mem)
     med = {k: medians(os.path.join(out, k + ".json")) for k in kernels}
-    hf = "hyperfine" if os.path.exists("/usr/bin/hyperfine") else "a plain loop"
     now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     lines = ["# Benchmark results", ""]
     lines.append(f"- Date: {now}")
     lines.append(f"- Machine: {machine}")
     lines.append(f"- Commit: {commit}")
-    lines.append(f"- Runs: {runs} timed run(s) of each program with {hf}, after one checksum run "
-                 "under /usr/bin/time -v that is also the warm-up; times are medians in seconds")
+    lines.append(f"- Runs: {runs} timed round(s), each program of a kernel once per round in turn, after one "
+                 "checksum run under /usr/bin/time -v that is also the warm-up; times are medians in seconds")
     for p in peers:
         v = version(p, brandy)
         desc = brandy if p == "brandy" else LABELS[p]

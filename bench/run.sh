@@ -9,7 +9,7 @@
 #                [--results FILE] [--out DIR]
 #
 # The same settings as environment variables: BENCH_QUICK=1 (one timed run of
-# each program, for a smoke test of the script), BENCH_RUNS (timed runs, 3),
+# each program, for a smoke test of the script), BENCH_RUNS (timed rounds, 5),
 # BENCH_WARMUP (extra warm-up runs, 0), ORVELIN (build/orvelin), ORVELIN_WIN
 # (build-win/orvelin.exe; BENCH_WIN=0 leaves wine out), BENCH_KERNELS,
 # BENCH_PEERS, BENCH_RESULTS (write the tables there, e.g. bench/RESULTS.md,
@@ -28,7 +28,7 @@ cd "$repo"
 
 all_kernels="fib loops strings sieve bubble calls records"
 quick="${BENCH_QUICK:-0}"
-runs="${BENCH_RUNS:-3}"
+runs="${BENCH_RUNS:-5}"
 warmup="${BENCH_WARMUP:-0}"
 orv="${ORVELIN:-build/orvelin}"
 orv_win="${ORVELIN_WIN:-build-win/orvelin.exe}"
@@ -214,18 +214,13 @@ check_one() {
   return 1
 }
 
-# time_kernel KERNEL NAME...: timed runs of the named programs, one JSON file.
+# time_cmds JSON N NAME...: N timed rounds of the named programs of kernel $k,
+# each program once per round in turn (report.py), one JSON file.
 time_cmds() {
   local json=$1 n=$2; shift 2
   local args=() name
-  if [[ "$have_hf" == 1 ]]; then
-    for name in "$@"; do args+=(-n "$name" "$(prog_cmd "$name" "$k")"); done
-    hyperfine -N --style basic --warmup "$warmup" --runs "$n" --export-json "$json" "${args[@]}" \
-      >"$json.log" 2>&1 </dev/null || { loud "hyperfine failed, see its output:"; tail -20 "$json.log" >&2; return 1; }
-  else
-    for name in "$@"; do args+=("$name" "$(prog_cmd "$name" "$k")"); done
-    "$py" bench/report.py time "$json" "$warmup" "$n" "${args[@]}"
-  fi
+  for name in "$@"; do args+=("$name" "$(prog_cmd "$name" "$k")"); done
+  "$py" bench/report.py time "$json" "$warmup" "$n" "${args[@]}" || { loud "timing failed for kernel $k"; return 1; }
 }
 
 say "orvelin $orv; runs $runs; programs: ${progs[*]}; kernels: $kernels"
@@ -238,7 +233,7 @@ for k in $kernels; do
   done
   [[ "$kernel_bad" == 1 ]] && bad_kernels+=("$k")
   if [[ ${#ok_progs[@]} -gt 0 ]]; then
-    say "$k: $runs timed run(s) of ${ok_progs[*]}"
+    say "$k: $runs timed round(s) of ${ok_progs[*]}"
     time_cmds "$out/$k.json" "$runs" "${ok_progs[@]}" || bad_kernels+=("$k")
   fi
 done
