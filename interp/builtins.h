@@ -116,6 +116,10 @@ inline void text_block_gone(const void *blk) {
 // least up to the byte want when they reach it (text_ascii remembers how far
 // they were measured, for the next call on the same block).
 size_t u8_ascii_known(const char *p, size_t want);
+// The characters of the len bytes of the whole text p (a block's start or a
+// literal): the ASCII start measured for its block counts a byte each, so
+// LEN of a long text that grows is not counted again from the start.
+size_t text_chars(const char *p, size_t len);
 // The same as text_append_in, with the shape tested here: every assignment
 // passes through, and most are no append at all.
 inline bool text_append_let(Node *s) {

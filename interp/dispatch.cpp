@@ -435,7 +435,9 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         TextView v;
         need_text(text_view(args, &v, true), 0, btab[idx].name);
         if (idx == BI_LEN) {
-            out->num = (double)u8_count(v.p, v.length());
+            bool whole = v.len == TV_UNMEASURED;   // a literal or a block's start
+            size_t len = v.length();
+            out->num = (double)(whole ? text_chars(v.p, len) : u8_count(v.p, len));
             return true;
         }
         if (v.len == 0 || !v.p[0]) orv_fail("ASC needs a non-empty string");   // a measured piece, or a whole text

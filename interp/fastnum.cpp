@@ -231,7 +231,14 @@ inline double round_half_up(double x) { return std::floor(x + 0.5); }
 
 double len_fn(const FNode *f) {
     const char *p = text_at(f->va);
-    return p ? (double)u8_count(p, orv_strlen(p)) : give_up();
+    if (!p) return give_up();
+    // The block grown last by appending: its length is known.
+    const TextGrown &g = text_grown;
+    size_t len = p == g.blk && f->va == g.owner ? g.len : orv_strlen(p);
+#ifdef ORV_ASAN
+    if (strlen(p) != len) text_changed_in_place();
+#endif
+    return (double)text_chars(p, len);
 }
 
 inline double first_code(const char *p) {

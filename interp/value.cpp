@@ -402,6 +402,12 @@ size_t u8_ascii_known(const char *p, size_t want) {
     return k;
 }
 
+size_t text_chars(const char *p, size_t len) {
+    size_t known = len < 64 ? 0 : u8_ascii_known(p, len);
+    if (known >= len) return len;
+    return known + u8_count(p + known, len - known);
+}
+
 size_t u8_advance_z(const char *s, long long n, long long *passed) {
     const unsigned char *p = (const unsigned char *)s;
     long long k = 0;

@@ -1,7 +1,8 @@
 ' MID$ far into long texts, one character at a time: the ASCII start of a
 ' text is measured once per block. Results must stay the built-in's when the
 ' text is replaced (also by one of the same size, with other characters),
-' grows, holds non-ASCII characters, or when two texts take turns.
+' grows, holds non-ASCII characters, or when two texts take turns; the same
+' for LEN of a text that grows by appending.
 a$ = STRING$(100, "a") + "b" + STRING$(100, "c")
 b$ = STRING$(60, "x") + "é" + STRING$(60, "y")
 sa = 0: sb = 0
@@ -29,3 +30,17 @@ FOR i = 1 TO 300
 NEXT i
 PRINT                                    ' expect: UVWYQRSYMNOY
 PRINT MID$(t$ + "é" + t$, 301, 3); MID$(t$ + "é" + t$, 40, 2) ' expect: éBCOP
+s$ = ""
+n = 0
+DO WHILE LEN(s$) < 300
+  s$ = s$ + CHR$(97 + n MOD 26)
+  n = n + 1
+  IF n = 150 THEN s$ = s$ + "é€"
+LOOP
+PRINT n; LEN(s$); LEN(s$ + "ü")           ' expect:  298  300  301
+t$ = STRING$(100, "x")
+PRINT LEN(t$);
+t$ = STRING$(99, "y") + "é"
+PRINT LEN(t$);
+t$ = t$ + STRING$(50, "z")
+PRINT LEN(t$); LEN(MID$(t$, 90)); LEN("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaé") ' expect:  100  100  150  61  81
