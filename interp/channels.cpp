@@ -140,7 +140,7 @@ void seq_write_check(Channel *ch) {
 // One byte, or EOF; a read error raises. The end-of-file flag is cleared so
 // that data another channel appends later can still be read.
 static int read_byte(Channel *ch) {
-    int c = getc(ch->file);
+    int c = fsys_getc(ch->file);
     if (c == EOF) {
         if (ferror(ch->file)) {
             clearerr(ch->file);

@@ -24,3 +24,12 @@ FILE *fsys_open_read(const char *path);
 int fsys_truncate(FILE *f, int64_t size);
 // Deletes a file; a folder is refused. Returns 0 or -1.
 int fsys_remove(const char *path);
+// The next byte of the stream or EOF, as getc, without taking the stream's
+// lock: a channel's stream is used by the interpreter's thread only.
+inline int fsys_getc(FILE *f) {
+#ifdef _WIN32
+    return _getc_nolock(f);
+#else
+    return getc_unlocked(f);
+#endif
+}
