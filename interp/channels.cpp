@@ -153,7 +153,9 @@ static int read_byte(Channel *ch) {
 
 char *chan_line(Channel *ch) {
     chan_dir_read(ch);
-    std::string line;
+    // Kept from line to line: a long line is not grown again for every line.
+    static std::string line;
+    line.clear();
     int c = read_byte(ch);
     if (c == EOF) return nullptr;
     for (; c != EOF && c != '\n'; c = read_byte(ch))
