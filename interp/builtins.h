@@ -77,6 +77,8 @@ bool text_view(Node *n, TextView *tv, bool lend);
 // plain variables, operators on them and the pure core built-ins of calm
 // arguments. Never raises.
 bool text_calm(const Node *n);
+// Whether the built-in of index idx only computes from its arguments (text_calm's list).
+bool builtin_pure(int idx);
 
 // ---- Appending in place (text_append.cpp) ----
 // The statement s (N_LET) when it is "v$ = v$ + text" or "v$ = v$ & text"

@@ -5,6 +5,7 @@
 // result. A holder owns the call's scope, so a call left by an error releases
 // its table like one that returns.
 // Not here: the statements themselves (exec.cpp), lookup (vars.cpp).
+#include "builtins.h"
 #include "errors.h"
 #include "eval.h"
 #include "exec.h"
@@ -207,6 +208,92 @@ static void leading_locals_find(Proc *p, int nparams) {
     p->locals = locals;
 }
 
+// ---- FUNCTIONs that only read ----
+// A FUNCTION whose body assigns only to its plain parameters, its leading
+// locals and its own name, and calls nothing but the built-ins that only
+// compute, changes nothing outside its activation while it runs. A record
+// argument of it may then be read where it is instead of being copied: no
+// one can see the difference.
+
+// Whether evaluating x can only read: literals, variables, elements, fields,
+// operators, and the built-ins that only compute, of such. Names are decided
+// as evaluating them decides them.
+static bool reads_only(Node *x) {
+    if (!x) return true;
+    switch (x->kind) {
+    case N_NUM: case N_STR: return true;
+    case N_NAME: return name_class(x) == RK_VAR;
+    case N_NEG: case N_NOT: return reads_only(x->a);
+    case N_BIN: case N_AND: case N_OR: return reads_only(x->a) && reads_only(x->b);
+    case N_FIELD:
+        if (!reads_only(x->a)) return false;
+        if (x->flag & 1)
+            for (Node *i = x->b; i; i = i->next)
+                if (!reads_only(i)) return false;
+        return true;
+    case N_CALL: {
+        int rk = name_class(x);
+        if (!(rk == RK_VAR || (rk == RK_BUILTIN && builtin_pure(x->op)))) return false;
+        for (Node *a = x->a; a; a = a->next)
+            if (!reads_only(a)) return false;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// A plain parameter (no array, no AS type) or a leading local of p.
+static bool own_plain_name(const Proc *p, const char *name) {
+    for (const Node *q = p->params; q; q = q->next)
+        if (strcmp(q->text, name) == 0) return !(q->flag & 1) && !q->b;
+    for (int i = 0; i < p->nlocals; i++)
+        if (strcmp(p->locals[i]->text, name) == 0) return true;
+    return false;
+}
+
+static bool reader_block(const Proc *p, Node *s) {
+    for (; s; s = s->next) {
+        switch (s->kind) {
+        case N_LOCAL:
+            if (s->slot != SLOT_LOCALS_BOUND) return false;   // only the leading ones, of plain names
+            break;
+        case N_LET:
+            for (Node *t = s->a; t; t = t->next)
+                if (t->kind != N_NAME || (strcmp(t->text, p->name) != 0 && !own_plain_name(p, t->text))) return false;
+            if (!reads_only(s->b)) return false;
+            break;
+        case N_IF:
+            if (!reads_only(s->a) || !reader_block(p, s->b) || !reader_block(p, s->c)) return false;
+            break;
+        case N_FOR:
+            if (!own_plain_name(p, s->text) || !reads_only(s->a) || !reads_only(s->b) || !reads_only(s->c) ||
+                !reader_block(p, s->d))
+                return false;
+            break;
+        case N_DO:
+            if (!reads_only(s->a) || !reads_only(s->c) || !reader_block(p, s->b)) return false;
+            break;
+        case N_SELECT:
+            if (!reads_only(s->a)) return false;
+            for (Node *cl = s->b; cl; cl = cl->next) {
+                for (Node *item = cl->a; item; item = item->next)
+                    if (!reads_only(item->a) || (item->kind == N_CASE_RANGE && !reads_only(item->b))) return false;
+                if (!reader_block(p, cl->b)) return false;
+            }
+            break;
+        case N_RETURN: if (!reads_only(s->a)) return false; break;
+        case N_EXIT: break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+static bool reader_body(Proc *p) {
+    if (!p->is_function) return false;
+    return p->is_def ? reads_only(p->body) : reader_block(p, p->body);
+}
+
 // What a call needs to know of the procedure, worked out at its first call
 // (Proc.call_facts, Proc.nparams, Proc.locals).
 [[gnu::noinline]] static int proc_facts_find(Proc *p) {
@@ -222,6 +309,7 @@ static void leading_locals_find(Proc *p, int nparams) {
     for (Node *q = p->params; q; q = q->next) p->param_chains[n++] = (unsigned char)param_chain(q);
     for (int i = 0; i < p->nlocals; i++) p->param_chains[n + i] = (unsigned char)param_chain(p->locals[i]);
     p->nparams = n;
+    if (!(facts & PF_PLAIN) && reader_body(p)) facts |= PF_READER;   // only a record parameter can use it
     p->call_facts = facts;
     return facts;
 }
@@ -292,11 +380,24 @@ struct CallScope {
 
 // ---- binding -------------------------------------------------------------------
 
+// The TYPE a parameter is declared AS (nullptr when there is no such TYPE),
+// found once and kept in the node of its name: TYPEs are all defined before
+// the program runs. Node.slot SLOT_PARAM_TYPE marks the node.
+enum { SLOT_PARAM_TYPE = 0x50545950 };
+static TypeDef *param_type(Node *par) {
+    Node *t = par->b;
+    if (t->slot != SLOT_PARAM_TYPE) {
+        t->ref = find_type(t->text);
+        t->slot = SLOT_PARAM_TYPE;
+    }
+    return (TypeDef *)t->ref;
+}
+
 // The kind checks on a bound value.
 static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
     if (!par->b && v->kind == V_NUM && !param_text(par)) return;   // the common case: a number for a number
     if (par->b) {
-        TypeDef *t = find_type(par->b->text);
+        TypeDef *t = param_type(par);
         if (v->kind != V_REC || !t || ((RecordBlock *)v->ref)->type != t)
             orv_fail("Argument %d for %s must be a structure %s", argn, p->name, par->b->text);
         return;
@@ -399,6 +500,29 @@ static bool bind_leading_locals(CallScope *cs, Proc *p) {
     return true;
 }
 
+// A record for a parameter AS TYPE of a FUNCTION that only reads
+// (PF_READER): the argument's own record, when it is a variable, element or
+// field that the caches find here without any effect and that holds a record
+// of that TYPE, instead of a copy. False, with nothing done, otherwise.
+static bool bind_record_view(CallScope *cs, Node *par, Node *arg) {
+    const Value *v;
+    switch (arg->kind) {
+    case N_NAME: {
+        if (arg->slot != SLOT_VAR_CACHE || arg->ref_kind != RK_VAR) return false;
+        const NameCache *c = (const NameCache *)arg->ref;
+        v = c->ctx == var_ctx && c->name == arg->text ? c->val : nullptr;   // nullptr for an array or a path
+        break;
+    }
+    case N_CALL: v = elem_quick(arg); break;
+    case N_FIELD: v = field_quick(arg); break;
+    default: return false;
+    }
+    if (!v || v->kind != V_REC || !v->ref || ((const RecordBlock *)v->ref)->type != param_type(par)) return false;
+    VarEntry *e = slot_add(&cs->scope, cs->frame, par);
+    e->alias = const_cast<Value *>(v);
+    return true;
+}
+
 [[gnu::noinline]] static void bind_value(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     TempValue v;
     double x;
@@ -434,8 +558,10 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
             if (par->flag & 1) bind_array(&cs, par, arg, argn, p);
             else if (!p->is_function && by_reference(arg)) {
                 if (!bind_alias_quick(&cs, par, arg)) bind_reference(&cs, par, arg, argn, p);
+            } else {
+                bool view = par->b && (facts & PF_READER) && !dbg_hook_fn && bind_record_view(&cs, par, arg);
+                if (!view) bind_value(&cs, par, arg, argn, p);
             }
-            else bind_value(&cs, par, arg, argn, p);
         }
     }
     if (arg) orv_fail("Wrong number of arguments for %s", p->name);

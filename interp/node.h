@@ -75,8 +75,10 @@ struct Proc {
     void *fast;          // the body's compiled form or its state (fastnum.cpp); nullptr until tried
 };
 // Proc.call_facts: known; every parameter a plain number or text (no array,
-// no AS type, no default); a FUNCTION whose result is text.
-enum { PF_KNOWN = 1, PF_PLAIN = 2, PF_TEXT = 4 };
+// no AS type, no default); a FUNCTION whose result is text; a FUNCTION whose
+// body only reads anything but its own plain parameters, leading locals and
+// result (calls.cpp, reader_body).
+enum { PF_KNOWN = 1, PF_PLAIN = 2, PF_TEXT = 4, PF_READER = 8 };
 
 struct TypeField {
     const char *name;
