@@ -141,7 +141,7 @@ static bool join_array_arg(Value *out, Node *arg, char sep, const char *name) {
 // The slot of those nodes is this unit's: nothing else caches in them.
 enum { SLOT_CALM = 0x434C4D31 };
 
-bool builtin_pure(int idx) {
+static inline bool pure_builtin(int idx) {
     switch (idx) {
     case BI_LEN: case BI_ASC: case BI_CHR_S: case BI_INSTR: case BI_MID_S: case BI_LEFT_S:
     case BI_RIGHT_S: case BI_LTRIM_S: case BI_RTRIM_S: case BI_TRIM_S: case BI_LCASE_S:
@@ -152,6 +152,8 @@ bool builtin_pure(int idx) {
         return false;
     }
 }
+
+bool builtin_pure(int idx) { return pure_builtin(idx); }
 
 bool text_calm(const Node *n) {
     // The last operand of each node is followed in the loop, not by a call:
@@ -171,7 +173,7 @@ bool text_calm(const Node *n) {
                     if (!text_calm(a)) return false;
                 return true;
             }
-            if (n->ref_kind != RK_BUILTIN || !builtin_pure(n->op)) return false;
+            if (n->ref_kind != RK_BUILTIN || !pure_builtin(n->op)) return false;
             if (n->slot == SLOT_CALM) return true;
             for (const Node *a = n->a; a; a = a->next)
                 if (!text_calm(a)) return false;

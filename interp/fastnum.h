@@ -107,7 +107,7 @@ inline bool fast_bind_params(FastRoot *r) {
 // The compiled form of the expression n (compiled at the first call): true
 // with the number in *x, or false when the tree walk must evaluate n. Never
 // raises; no effects.
-inline bool fast_num_bound(Node *n, const FastRoot *r, double *x) {   // r bound for this run
+[[gnu::always_inline]] inline bool fast_num_bound(Node *n, const FastRoot *r, double *x) {   // r bound for this run
     fast_bad = false;
     double v = r->top->fn(r->top);
     if (!fast_bad) {

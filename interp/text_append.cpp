@@ -57,7 +57,7 @@ static size_t text_length(const Value *v) {
 // text of v, which has n1 bytes. A view may be v's own text or a piece of
 // it: it is read at the same offset once the block has grown, and nothing
 // is written before the end of the text, so it still holds what it held.
-static void append_bytes(Value *v, size_t n1, TextView *tv, int n, size_t add) {
+[[gnu::always_inline]] static inline void append_bytes(Value *v, size_t n1, TextView *tv, int n, size_t add) {
     char *old = v->str;
     TextGrown &g = text_grown;
     if (!old && n == 1 && tv->own.kind == V_STR && tv->own.str == tv->p && tv->p[add] == 0) {
@@ -102,6 +102,22 @@ static bool same_name(const char *a, const char *b) {
     return false;
 }
 
+// The right operand of the join j as a view in tv, measured, with the
+// operator's errors; *add, the bytes taken so far, grows by its length
+// within the join's size limit for a text of n1 bytes.
+[[gnu::always_inline]] static inline void take_piece(Node *j, TextView *tv, size_t n1, size_t *add) {
+    if (!text_view(j->b, tv, true)) {
+        int k = tv->own.kind;
+        if (k == V_REC || k == V_ARR)
+            orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
+        if (j->op == OP_ADD) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
+        orv_fail("Operator & joins only strings (convert numbers with STR$)");
+    }
+    size_t len = tv->length();
+    if (len > ORV_BLOCK_MAX - n1 - 1 - *add) orv_out_of_memory();   // the same limit as the join
+    *add += len;
+}
+
 // The joins of one statement appended at once, at most.
 enum { APPEND_PIECES_MAX = 8 };
 
@@ -137,24 +153,17 @@ bool text_append_in(Node *s) {
     // 4. The texts in the order of the joins, innermost first, each read in
     // place where it can be and measured before anything is written, with
     // each operator's errors and the join's size limit where the general
-    // way meets them.
-    TextView r[APPEND_PIECES_MAX];
+    // way meets them. 5. Appended; empty texts change nothing (an empty s$
+    // stays none). One join, the common case, keeps a single view.
     size_t n1 = text_length(v), add = 0;
-    for (int i = 0; i < n; i++) {
-        Node *j = joins[n - 1 - i];
-        TextView *tv = &r[i];
-        if (!text_view(j->b, tv, true)) {
-            int k = tv->own.kind;
-            if (k == V_REC || k == V_ARR)
-                orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
-            if (j->op == OP_ADD) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
-            orv_fail("Operator & joins only strings (convert numbers with STR$)");
-        }
-        size_t len = tv->length();
-        if (len > ORV_BLOCK_MAX - n1 - 1 - add) orv_out_of_memory();   // the same limit as the join
-        add += len;
+    if (n == 1) {
+        TextView r;
+        take_piece(e, &r, n1, &add);
+        if (add) append_bytes(v, n1, &r, 1, add);
+    } else {
+        TextView r[APPEND_PIECES_MAX];
+        for (int i = 0; i < n; i++) take_piece(joins[n - 1 - i], &r[i], n1, &add);
+        if (add) append_bytes(v, n1, r, n, add);
     }
-    // 5. Appended; empty texts change nothing (an empty s$ stays none).
-    if (add) append_bytes(v, n1, r, n, add);
     return true;
 }
