@@ -365,8 +365,9 @@ static bool do_tight_ok(Node *s);
     stack_guard();   // the body runs inline, without exec_block's guard
     for (int passes = 1;; passes++) {
         // Once its statements are compiled, the loop may run tight (looked
-        // at before pass 2, 4, ... while it may not).
-        if (passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && passes > 1 && do_tight_ok(s))
+        // at before pass 1, 2, 4, ... while it may not): a loop entered
+        // again, its statements compiled the first time, runs tight at once.
+        if (passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && do_tight_ok(s))
             return do_tight(s);
         serve_stop();
         if (s->flag == 1 && !loop_cond(s->a)) break;
@@ -646,9 +647,11 @@ template <bool UP> static int for_tight_pick(Node *s, VarEntry *e, Value *loc, d
         for (double v = loc->num;;) {
             if (up ? limit < v : limit > v) break;
             // Once its statements are compiled, the body may run tight
-            // (looked at after pass 1, 2, 4, ... while it may not).
-            if (s->d && ++passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && passes > 1 &&
-                !dbg_hook_fn && tight_chain(s->d, loc, 0))
+            // (looked at before pass 1, 2, 4, ... while it may not): a loop
+            // entered again, its statements compiled the first time, runs
+            // tight at once.
+            if (s->d && ++passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && !dbg_hook_fn &&
+                tight_chain(s->d, loc, 0))
                 return up ? for_tight_pick<true>(s, e, loc, v, limit, step)
                           : for_tight_pick<false>(s, e, loc, v, limit, step);
             if (!s->d) serve_stop();   // a body serves the stop request before its first statement
