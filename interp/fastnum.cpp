@@ -1160,6 +1160,11 @@ int fast_fill_kind(const FastRoot *r, const Value *index_var) {
     return 0;
 }
 
+bool fast_global_holds(const Node *name) {
+    const NameCache *c = (const NameCache *)name->ref;
+    return c->kind == NC_GLOBAL && global_cache_quick(c, sc);
+}
+
 void fast_gave_up(Node *n) {
     FastRoot *r = (FastRoot *)n->fast;
     if (++r->gave_up >= r->gave_up_max) n->fast = FAST_NONE;
@@ -1215,5 +1220,14 @@ bool fast_num_run(Node *n, double *x) {
     if (!fast_ready(n)) return false;
     FastRoot *r = (FastRoot *)n->fast;
     if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
-    return fast_num_bound(n, r, x);
+    // As fast_num runs a bound root (not fast_num itself: a root bound for
+    // this run only is not bound in the context).
+    fast_bad = false;
+    double v = r->top->fn(r->top);
+    if (!fast_bad) {
+        *x = v;
+        return true;
+    }
+    fast_gave_up(n);
+    return false;
 }

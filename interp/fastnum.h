@@ -87,14 +87,14 @@ inline bool fast_open(const Node *n) { return !n->fast || fast_ready(n); }
 // (Scope.plain_proc), binds from the activation's entries; a main-program
 // variable keeps its pointer while its cache's rule holds here (vars.cpp).
 // False when that does not apply.
+bool fast_global_holds(const Node *name);   // its cache's rule holds in this scope (fastnum.cpp)
 inline bool fast_bind_params(FastRoot *r) {
     const Scope *s = sc;
     if (!r->param_proc || r->param_proc != s->plain_proc) return false;
     for (int i = 0; i < r->nbinds; i++) {
         const Bind &b = r->binds[i];
         if (b.param == BIND_GLOBAL) {
-            const NameCache *c = (const NameCache *)b.name->ref;
-            if (c->kind != NC_GLOBAL || !global_cache_quick(c, s)) return false;
+            if (!fast_global_holds(b.name)) return false;
             continue;
         }
         VarEntry *e = &s->slots[b.param];
@@ -107,20 +107,19 @@ inline bool fast_bind_params(FastRoot *r) {
 // The compiled form of the expression n (compiled at the first call): true
 // with the number in *x, or false when the tree walk must evaluate n. Never
 // raises; no effects.
-[[gnu::always_inline]] inline bool fast_num_bound(Node *n, const FastRoot *r, double *x) {   // r bound for this run
-    fast_bad = false;
-    double v = r->top->fn(r->top);
-    if (!fast_bad) {
-        *x = v;
-        return true;
-    }
-    fast_gave_up(n);
-    return false;
-}
 inline bool fast_num(Node *n, double *x) {
     if (fast_ready(n)) {
         FastRoot *r = (FastRoot *)n->fast;
-        if (r->ctx == var_ctx || fast_bind_params(r)) return fast_num_bound(n, r, x);
+        if (r->ctx == var_ctx || fast_bind_params(r)) {
+            fast_bad = false;
+            double v = r->top->fn(r->top);
+            if (!fast_bad) {
+                *x = v;
+                return true;
+            }
+            fast_gave_up(n);
+            return false;
+        }
     }
     return fast_open(n) && fast_num_run(n, x);
 }
