@@ -1220,14 +1220,5 @@ bool fast_num_run(Node *n, double *x) {
     if (!fast_ready(n)) return false;
     FastRoot *r = (FastRoot *)n->fast;
     if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
-    // As fast_num runs a bound root (not fast_num itself: a root bound for
-    // this run only is not bound in the context).
-    fast_bad = false;
-    double v = r->top->fn(r->top);
-    if (!fast_bad) {
-        *x = v;
-        return true;
-    }
-    fast_gave_up(n);
-    return false;
+    return fast_num_bound(n, r, x);   // not fast_num: a root bound for this run only is not bound in the context
 }

@@ -107,19 +107,20 @@ inline bool fast_bind_params(FastRoot *r) {
 // The compiled form of the expression n (compiled at the first call): true
 // with the number in *x, or false when the tree walk must evaluate n. Never
 // raises; no effects.
+inline bool fast_num_bound(Node *n, const FastRoot *r, double *x) {   // r bound for this run
+    fast_bad = false;
+    double v = r->top->fn(r->top);
+    if (!fast_bad) {
+        *x = v;
+        return true;
+    }
+    fast_gave_up(n);
+    return false;
+}
 inline bool fast_num(Node *n, double *x) {
     if (fast_ready(n)) {
         FastRoot *r = (FastRoot *)n->fast;
-        if (r->ctx == var_ctx || fast_bind_params(r)) {
-            fast_bad = false;
-            double v = r->top->fn(r->top);
-            if (!fast_bad) {
-                *x = v;
-                return true;
-            }
-            fast_gave_up(n);
-            return false;
-        }
+        if (r->ctx == var_ctx || fast_bind_params(r)) return fast_num_bound(n, r, x);
     }
     return fast_open(n) && fast_num_run(n, x);
 }
