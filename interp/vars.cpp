@@ -72,10 +72,11 @@ VarEntry *var_for_write(const char *name) {
 // (LOCAL, a default parameter). A call adds to no table of its caller's but
 // the main program's. A cache is one of three kinds, each with the condition
 // under which the lookup would find the same entry again:
-// - NC_PARAM: parameter number k of proc. Nothing can hide a parameter (LOCAL,
-//   SHARED, DIM and creation all look the name up first, and parameter names
-//   differ), so any activation of proc that has bound k + 1 parameters finds
-//   its own entry k.
+// - NC_PARAM: slot number k of proc: a parameter, or after them a leading
+//   local (calls.cpp binds those in the same order at every call). Nothing
+//   can hide a slot (LOCAL, SHARED, DIM and creation all look the name up
+//   first, and slot names differ), so any activation of proc that has bound
+//   k + 1 slots finds its own entry k.
 // - NC_GLOBAL: an entry of the main program's table, found from the main
 //   program or from an activation of an internal proc that has bound its
 //   parameters and whose own table does not hold the name (so none of the
