@@ -37,7 +37,10 @@ enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4, M_EL = 5, M_ELK = 6 };
 // The parameters of the compiled body that runs now (call_fn sets it).
 double *fast_frame;
 
-[[gnu::cold, gnu::noinline]] double give_up() {
+// A store, not a call: a compiled node's function then calls nothing on its
+// usual path, and the win64 build's needs no stack frame for it (mingw-w64
+// does not move cold paths out of a function as the Linux build does).
+inline double give_up() {
     fast_bad = true;
     return 0;
 }
