@@ -669,20 +669,13 @@ int exec_callstmt(Node *s) {
 
 // ---- LOCAL and SHARED ----------------------------------------------------------
 
-// The entry of chain h of t named name, or nullptr (tfind with the chain known).
-static VarEntry *chain_find(VarTable *t, unsigned h, const char *name) {
-    for (VarEntry *e = t->chains[h]; e; e = e->next)
-        if (strcmp(e->name, name) == 0) return e;
-    return nullptr;
-}
-
 void exec_local(Node *s) {
     // Only an activation of the procedure whose body s opens has slots
     // beyond the parameters, and then it bound the leading locals.
     if (s->slot == SLOT_LOCALS_BOUND && sc->proc && sc->nslots > sc->proc->nparams) return;
     for (Node *item = s->a; item; item = item->next) {
         unsigned h = param_chain(item);   // an item's name facts are a parameter's
-        if (chain_find(sc->locals, h, item->text)) continue;
+        if (tfind_at(sc->locals, h, item->text)) continue;
         if (item->flag & 1) {
             ArrayBlock *a;
             if (item->c) a = arr_from_lit(item->c, item->a ? (int)item->a->num : 0, item->text);

@@ -232,7 +232,7 @@ static bool case_matches(const Value *sel, Node *item) {
     }
 }
 
-// A CASE value that is a numeric literal, or minus one.
+// A numeric literal, or minus one (a CASE value, an early DIM's bound): its value.
 static inline bool case_literal(const Node *x, double *v) {
     if (x->kind == N_NUM) {
         *v = x->num;
@@ -957,7 +957,8 @@ static int exec_try(Node *s) {
 // ---- early DIM -----------------------------------------------------------------
 
 static bool lit_number(const Node *x) {
-    return x && (x->kind == N_NUM || (x->kind == N_NEG && x->a && x->a->kind == N_NUM));
+    double v;
+    return x && case_literal(x, &v);
 }
 
 static bool lit_values(const Node *lit) {

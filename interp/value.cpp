@@ -737,11 +737,13 @@ unsigned vt_hash(const char *name) {
     return h % VT_CHAINS;
 }
 
-VarEntry *tfind(VarTable *t, const char *name) {
-    for (VarEntry *e = t->chains[vt_hash(name)]; e; e = e->next)
+VarEntry *tfind_at(VarTable *t, unsigned h, const char *name) {
+    for (VarEntry *e = t->chains[h]; e; e = e->next)
         if (strcmp(e->name, name) == 0) return e;
     return nullptr;
 }
+
+VarEntry *tfind(VarTable *t, const char *name) { return tfind_at(t, vt_hash(name), name); }
 
 VarEntry *tadd(VarTable *t, const char *name) {
     VarEntry *e = (VarEntry *)orv_xmalloc(sizeof(VarEntry));

@@ -167,6 +167,7 @@ char *orv_read_file(const char *path, size_t *len_out = nullptr);
 // Tables.
 unsigned vt_hash(const char *name);           // djb2 modulo 64
 VarEntry *tfind(VarTable *t, const char *name);
+VarEntry *tfind_at(VarTable *t, unsigned h, const char *name);   // the same, h being vt_hash(name)
 VarEntry *tadd(VarTable *t, const char *name);
 VarTable *vt_new();
 void vt_free(VarTable *t);                    // releases every entry (values, owned arrays) and the table

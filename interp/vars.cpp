@@ -147,9 +147,7 @@ static void remember(Node *n, VarEntry *e) {
 
 bool global_cache_holds(const NameCache *c, const Scope *s) {
     if (!global_cache_quick(c, s)) {
-        if (c->proc != s->proc || s->binding) return false;
-        for (const VarEntry *e = s->locals->chains[c->k]; e; e = e->next)
-            if (strcmp(e->name, c->name) == 0) return false;
+        if (c->proc != s->proc || s->binding || tfind_at(s->locals, (unsigned)c->k, c->name)) return false;
     }
     return true;
 }
