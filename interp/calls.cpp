@@ -466,14 +466,17 @@ static bool by_reference(Node *arg) {
 }
 
 // bind_reference for the common case, without a location: a numeric
-// variable whose cache is confirmed here, for a plain numeric parameter.
+// variable whose cache holds here without a lookup (name_quick_loc), for a
+// plain numeric parameter. The caller's own parameters are such variables.
 static inline bool bind_alias_quick(CallScope *cs, Node *par, Node *arg) {
     if (arg->kind != N_NAME || arg->slot != SLOT_VAR_CACHE || arg->ref_kind != RK_VAR || par->b) return false;
-    const NameCache *c = (const NameCache *)arg->ref;
-    if (c->ctx != var_ctx || c->name != arg->text || !c->val || c->val->kind != V_NUM || param_text(par)) return false;
+    NameCache *c = (NameCache *)arg->ref;
+    if (c->name != arg->text || param_text(par)) return false;
+    Value *v = name_quick_loc(arg, c);
+    if (!v || v->kind != V_NUM) return false;
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     cs->by_value = false;
-    e->alias = c->val;
+    e->alias = v;
     return true;
 }
 

@@ -178,6 +178,27 @@ inline VarEntry *var_node_cached(Node *n) {
     return var_node_confirm(c);
 }
 
+// The value location of the name node n, whose own cache is c, when the
+// cache holds in this scope without a look at any table; nullptr when the
+// name must be confirmed or looked up, or has no location of its own (an
+// array, a reference path). Never raises.
+[[gnu::always_inline]] inline Value *name_quick_loc(const Node *n, NameCache *c) {
+    if (c->ctx == var_ctx) return c->val;   // the cache confirmed in this context
+    if (n->ref_kind != RK_VAR) return nullptr;
+    if (c->kind == NC_PARAM && c->proc == sc->plain_proc) {
+        // A parameter is entry k of any activation of its procedure that has
+        // bound it: no context to confirm. Every entry holds its own value or
+        // a variable's.
+        VarEntry *pe = &sc->slots[c->k];
+        return pe->alias ? pe->alias : &pe->value;
+    }
+    if (c->kind == NC_GLOBAL && global_cache_quick(c, sc)) {
+        c->ctx = var_ctx;   // a main-program entry, where it always was: confirmed for this context
+        return c->val;
+    }
+    return nullptr;
+}
+
 // A literal, or a numeric variable whose entry the node's cache holds: its
 // number in *x without a call (true); false when n needs evaluating. Never raises.
 bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out of line (vars.cpp)
@@ -189,22 +210,9 @@ bool eval_leaf_confirm(Node *n, double *x);   // the rest of eval_leaf_num, out 
     if (n->slot != SLOT_VAR_CACHE || n->kind != N_NAME) return false;   // no cache: a lookup is needed
     NameCache *c = (NameCache *)n->ref;
     if (c->name != n->text) return false;   // a copied node's cache is not its own
-    const Value *v;
-    if (c->ctx == var_ctx) {   // the cache confirmed in this context
-        v = c->val;
-    } else if (c->kind == NC_PARAM && c->proc == sc->plain_proc && n->ref_kind == RK_VAR) {
-        // A parameter is entry k of any activation of its procedure that has
-        // bound it: no context to confirm. Every entry holds its own value or
-        // a variable's.
-        const VarEntry *pe = &sc->slots[c->k];
-        v = pe->alias ? pe->alias : &pe->value;
-    } else if (c->kind == NC_GLOBAL && global_cache_quick(c, sc) && n->ref_kind == RK_VAR) {
-        v = c->val;   // a main-program entry, where it always was: confirmed for this context
-        c->ctx = var_ctx;
-    } else {
-        return eval_leaf_confirm(n, x);
-    }
-    if (!v || v->kind != V_NUM) return false;
+    const Value *v = name_quick_loc(n, c);
+    if (!v) return c->ctx != var_ctx && eval_leaf_confirm(n, x);
+    if (v->kind != V_NUM) return false;
     *x = v->num;
     return true;
 }

@@ -398,7 +398,7 @@ static inline double for_load(VarEntry *e) {
 }
 
 // ---- tight FOR loops ----
-// A FOR body made only of compiled assignments and of IFs with compiled
+// A FOR body made only of compiled assignments, EXITs, and IFs with compiled
 // conditions over such statements runs its statements straight from their
 // compiled forms, without the work before each statement: the line for
 // errors is written when the loop is left (from the last statement run),
@@ -413,28 +413,69 @@ static inline FastRoot *bound_root(const Node *n) {
     return r->ctx == var_ctx ? r : nullptr;
 }
 
+// bound_root, binding the root first when it binds from the activation's
+// entries (fast_bind_params): a loop in a procedure whose statements were
+// compiled in an earlier call runs tight from its first pass.
+static inline FastRoot *ready_root(const Node *n) {
+    if (!fast_ready(n)) return nullptr;
+    FastRoot *r = (FastRoot *)n->fast;
+    return r->ctx == var_ctx || fast_bind_params(r) ? r : nullptr;
+}
+
+// Whether a loop's body can run tight: now, not yet (a statement not yet
+// compiled or bound, or one that writes the loop variable), or never (a
+// statement of another kind, or one that will never be compiled).
+enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
+
+// A loop node has no compiled form of its own: its fast field remembers the
+// name context in which its body was last found able to run tight, so that
+// a loop entered again and again in one context (an inner loop of the main
+// program) does not look through its body every time, or that it never
+// can. The first is only a guess: tight_pass looks at every statement as
+// it runs it, and runs the ordinary way what is not bound.
+#define TIGHT_NEVER_MARK ((void *)1)
+static inline int tight_known(const Node *s) {
+    if (s->fast == TIGHT_NEVER_MARK) return TIGHT_NEVER;
+    return (uintptr_t)s->fast == (uintptr_t)var_ctx ? TIGHT_YES : TIGHT_NOT_YET;
+}
+static inline bool tight_found(Node *s, int found) {
+    if (found == TIGHT_YES) s->fast = (void *)(uintptr_t)var_ctx;
+    if (found == TIGHT_NEVER) s->fast = TIGHT_NEVER_MARK;
+    return found == TIGHT_YES;
+}
+
+// A compiled root's part in tight_chain's answer.
+static inline int tight_root(const Node *n) {
+    if (!fast_open(n)) return TIGHT_NEVER;   // it will not be compiled
+    return ready_root(n) ? TIGHT_YES : TIGHT_NOT_YET;
+}
+
 // Whether every statement of the chain can run tight in a loop over *loop.
-static bool tight_chain(Node *first, const Value *loop, int nest) {
-    if (nest > TIGHT_NEST_MAX) return false;
+static int tight_chain(Node *first, const Value *loop, int nest) {
+    if (nest > TIGHT_NEST_MAX) return TIGHT_NEVER;
     for (Node *s = first; s; s = s->next) {
+        int t;
         if (s->kind == N_LET) {
-            FastRoot *r = bound_root(s);
-            if (!r || (!r->target && r->dst == loop)) return false;
+            if ((t = tight_root(s)) != TIGHT_YES) return t;
+            const FastRoot *r = (const FastRoot *)s->fast;
+            if (!r->target && r->dst == loop) return TIGHT_NOT_YET;
         } else if (s->kind == N_SWAP) {
-            FastRoot *r = bound_root(s);
-            if (!r || fast_swap_has_var(r, loop)) return false;
+            if ((t = tight_root(s)) != TIGHT_YES) return t;
+            if (fast_swap_has_var((const FastRoot *)s->fast, loop)) return TIGHT_NOT_YET;
         } else if (s->kind == N_IF) {
-            if (!bound_root(s->a) || !tight_chain(s->b, loop, nest + 1) || !tight_chain(s->c, loop, nest + 1))
-                return false;
+            if ((t = tight_root(s->a)) != TIGHT_YES) return t;
+            if ((t = tight_chain(s->b, loop, nest + 1)) != TIGHT_YES) return t;
+            if ((t = tight_chain(s->c, loop, nest + 1)) != TIGHT_YES) return t;
         } else if (s->kind == N_SELECT) {
-            if (!bound_root(s->a) || !case_table(s)) return false;
+            if ((t = tight_root(s->a)) != TIGHT_YES) return t;
+            if (!case_table(s)) return TIGHT_NOT_YET;
             for (Node *cl = s->b; cl; cl = cl->next)
-                if (!tight_chain(cl->b, loop, nest + 1)) return false;
-        } else {
-            return false;
+                if ((t = tight_chain(cl->b, loop, nest + 1)) != TIGHT_YES) return t;
+        } else if (s->kind != N_EXIT) {
+            return TIGHT_NEVER;
         }
     }
-    return true;
+    return TIGHT_YES;
 }
 
 [[gnu::noinline]] static int run_one_stmt(Node *s) { return run_one(s); }
@@ -460,6 +501,11 @@ template <int LEVEL = 0>
                 *last = s;
                 continue;
             }
+        } else if (s->kind == N_EXIT) {   // as run_one leaves it: the line is the EXIT's
+            orv_cur_line = s->line;
+            cur_file = s->file;
+            *last = nullptr;
+            return s->flag;
         } else if (FastRoot *r = bound_root(s->a)) {   // an IF or a SELECT
             fast_bad = false;
             double x = r->top->fn(r->top);
@@ -547,8 +593,12 @@ template <bool UP>
 static Value no_loop_var;   // the "loop variable" of a DO: no statement's
 
 static bool do_tight_ok(Node *s) {
-    return !dbg_hook_fn && s->b && (!s->flag || bound_root(s->a)) && (!s->op || bound_root(s->c)) &&
-           tight_chain(s->b, &no_loop_var, 0);
+    if (dbg_hook_fn || !s->b) return false;
+    int t = tight_known(s);
+    if (t != TIGHT_NOT_YET) return t == TIGHT_YES;
+    if (s->flag && (t = tight_root(s->a)) != TIGHT_YES) return tight_found(s, t);
+    if (s->op && (t = tight_root(s->c)) != TIGHT_YES) return tight_found(s, t);
+    return tight_found(s, tight_chain(s->b, &no_loop_var, 0));
 }
 
 // A DO or LOOP condition from its compiled form, or the ordinary way (which
@@ -627,6 +677,12 @@ template <bool UP> static int for_tight_pick(Node *s, VarEntry *e, Value *loc, d
     return for_tight<UP>(s, e, loc, v, limit, step);
 }
 
+static bool tight_for_ok(Node *s, const Value *loc) {
+    int t = tight_known(s);
+    if (t != TIGHT_NOT_YET) return t == TIGHT_YES;
+    return tight_found(s, tight_chain(s->d, loc, 0));
+}
+
 [[gnu::noinline]] static int exec_for(Node *s) {
     stack_guard();   // the body runs inline, without exec_block's guard
     VarEntry *e = var_node_write(s);
@@ -651,7 +707,7 @@ template <bool UP> static int for_tight_pick(Node *s, VarEntry *e, Value *loc, d
             // entered again, its statements compiled the first time, runs
             // tight at once.
             if (s->d && ++passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && !dbg_hook_fn &&
-                tight_chain(s->d, loc, 0))
+                tight_for_ok(s, loc))
                 return up ? for_tight_pick<true>(s, e, loc, v, limit, step)
                           : for_tight_pick<false>(s, e, loc, v, limit, step);
             if (!s->d) serve_stop();   // a body serves the stop request before its first statement
