@@ -338,7 +338,7 @@ struct CallScope {
     uint64_t caller_ctx = 0;   // the caller's name context
     bool entered = false;
     bool by_value = true;   // no parameter bound by reference or as an array
-    bool plain = true;      // no parameter bound by a reference path or as an array (Scope.plain_proc)
+    bool plain = true;      // no parameter bound by a reference path (Scope.plain_proc)
     CallScope(Proc *p) : proc(p) {   // proc_facts(p) has run
         frame = frame_free;
         if (frame->cap < p->nparams + p->nlocals || !frame->up) frame_make_room(frame, p->nparams + p->nlocals);
@@ -433,7 +433,6 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
     }
     VarEntry *e = slot_add(&cs->scope, cs->frame, par);
     cs->by_value = false;
-    cs->plain = false;
     e->is_array = 1;
     e->owns_array = 0;
     if (path) {
@@ -443,6 +442,7 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
     } else {
         e->array = src->array;
     }
+    if (e->path) cs->plain = false;
 }
 
 // A SUB argument that is a variable, an element or a field is passed by reference.

@@ -185,10 +185,11 @@ inline VarEntry *var_node_cached(Node *n) {
 [[gnu::always_inline]] inline Value *name_quick_loc(const Node *n, NameCache *c) {
     if (c->ctx == var_ctx) return c->val;   // the cache confirmed in this context
     if (n->ref_kind != RK_VAR) return nullptr;
-    if (c->kind == NC_PARAM && c->proc == sc->plain_proc) {
+    if (c->kind == NC_PARAM && c->proc == sc->plain_proc && c->val) {
         // A parameter is entry k of any activation of its procedure that has
-        // bound it: no context to confirm. Every entry holds its own value or
-        // a variable's.
+        // bound it: no context to confirm. Every entry holds its own value, a
+        // variable's, or an array (c->val nullptr: a parameter is an array in
+        // every activation or in none).
         VarEntry *pe = &sc->slots[c->k];
         return pe->alias ? pe->alias : &pe->value;
     }

@@ -810,7 +810,7 @@ bool bind(FastRoot *r) {
             *b.arr = e->array;
         }
         const NameCache *c = (const NameCache *)b.name->ref;
-        if (plain && b.val && c->kind == NC_PARAM && c->proc == plain) b.param = c->k;
+        if (plain && c->kind == NC_PARAM && c->proc == plain) b.param = c->k;   // a value or an array
         else if (plain && b.val && c->kind == NC_GLOBAL && c->proc == plain && e == c->e && !e->alias) b.param = BIND_GLOBAL;
         else plain = nullptr;
     }

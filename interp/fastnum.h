@@ -83,8 +83,8 @@ inline bool fast_ready(const Node *n) { return (uintptr_t)n->fast > (uintptr_t)F
 inline bool fast_open(const Node *n) { return !n->fast || fast_ready(n); }
 
 // A root whose binds are all parameters (slots) or main-program variables,
-// in an activation whose parameters hold their own values or a variable's
-// (Scope.plain_proc), binds from the activation's entries; a main-program
+// in an activation whose parameters hold their own values, a variable's or
+// an array's (Scope.plain_proc), binds from the activation's entries; a main-program
 // variable keeps its pointer while its cache's rule holds here (vars.cpp).
 // False when that does not apply.
 bool fast_global_holds(const Node *name);   // its cache's rule holds in this scope (fastnum.cpp)
@@ -98,6 +98,11 @@ inline bool fast_bind_params(FastRoot *r) {
             continue;
         }
         VarEntry *e = &s->slots[b.param];
+        if (b.arr) {   // an array parameter
+            if (!e->array) return false;
+            *b.arr = e->array;
+            continue;
+        }
         *b.val = e->alias ? e->alias : &e->value;
     }
     r->ctx = var_ctx;

@@ -91,9 +91,9 @@ struct Scope {
                            // other name (LOCAL, SHARED, a local of an EXTERNAL procedure); 0 for main_scope
     int binding;           // 1 while the parameters are bound; 0 for main_scope
     uint64_t added_chains; // bit i: chain i of the local table holds such another name (var_add)
-    Proc *plain_proc;      // proc once every parameter is bound, each entry holding its own value or
-                           // a variable's (alias): never a reference path or an array
-                           // (none by reference, no array); nullptr otherwise and for main_scope
+    Proc *plain_proc;      // proc once every parameter is bound, each entry holding its own value, a
+                           // variable's (alias) or an array's block: never a reference path;
+                           // nullptr otherwise and for main_scope
 };
 
 // Process-wide runtime state.
