@@ -251,34 +251,51 @@ static bool own_plain_name(const Proc *p, const char *name) {
     return false;
 }
 
-static bool reader_block(const Proc *p, Node *s) {
+// A field of a record parameter of p (AS TYPE, any depth), with indices
+// that only read: where a SUB that only changes fields may write.
+static bool own_field(const Proc *p, Node *t) {
+    if (t->kind != N_FIELD || !reads_only(t)) return false;
+    Node *root = t->a;
+    while (root->kind == N_FIELD) root = root->a;
+    if (root->kind != N_NAME) return false;
+    for (const Node *q = p->params; q; q = q->next)
+        if (strcmp(q->text, root->text) == 0) return !(q->flag & 1) && q->b;
+    return false;
+}
+
+// Whether the statements s only read, assigning only to p's plain names
+// (own_plain_name) and its own name, and with fields, to the fields of its
+// record parameters too.
+static bool reader_block(const Proc *p, Node *s, bool fields) {
     for (; s; s = s->next) {
         switch (s->kind) {
         case N_LOCAL:
             if (s->slot != SLOT_LOCALS_BOUND) return false;   // only the leading ones, of plain names
             break;
         case N_LET:
-            for (Node *t = s->a; t; t = t->next)
+            for (Node *t = s->a; t; t = t->next) {
+                if (fields && own_field(p, t)) continue;
                 if (t->kind != N_NAME || (strcmp(t->text, p->name) != 0 && !own_plain_name(p, t->text))) return false;
+            }
             if (!reads_only(s->b)) return false;
             break;
         case N_IF:
-            if (!reads_only(s->a) || !reader_block(p, s->b) || !reader_block(p, s->c)) return false;
+            if (!reads_only(s->a) || !reader_block(p, s->b, fields) || !reader_block(p, s->c, fields)) return false;
             break;
         case N_FOR:
             if (!own_plain_name(p, s->text) || !reads_only(s->a) || !reads_only(s->b) || !reads_only(s->c) ||
-                !reader_block(p, s->d))
+                !reader_block(p, s->d, fields))
                 return false;
             break;
         case N_DO:
-            if (!reads_only(s->a) || !reads_only(s->c) || !reader_block(p, s->b)) return false;
+            if (!reads_only(s->a) || !reads_only(s->c) || !reader_block(p, s->b, fields)) return false;
             break;
         case N_SELECT:
             if (!reads_only(s->a)) return false;
             for (Node *cl = s->b; cl; cl = cl->next) {
                 for (Node *item = cl->a; item; item = item->next)
                     if (!reads_only(item->a) || (item->kind == N_CASE_RANGE && !reads_only(item->b))) return false;
-                if (!reader_block(p, cl->b)) return false;
+                if (!reader_block(p, cl->b, fields)) return false;
             }
             break;
         case N_RETURN: if (!reads_only(s->a)) return false; break;
@@ -291,8 +308,14 @@ static bool reader_block(const Proc *p, Node *s) {
 
 static bool reader_body(Proc *p) {
     if (!p->is_function) return false;
-    return p->is_def ? reads_only(p->body) : reader_block(p, p->body);
+    return p->is_def ? reads_only(p->body) : reader_block(p, p->body, false);
 }
+
+// A SUB whose body only reads, assigning only to its plain names and to
+// the fields of its record parameters, moves no array element and replaces
+// no record while it runs: a record parameter given an element or a field
+// may then be an alias of that record instead of a reference path.
+static bool field_writer_body(Proc *p) { return !p->is_function && reader_block(p, p->body, true); }
 
 // What a call needs to know of the procedure, worked out at its first call
 // (Proc.call_facts, Proc.nparams, Proc.locals).
@@ -310,6 +333,7 @@ static bool reader_body(Proc *p) {
     for (int i = 0; i < p->nlocals; i++) p->param_chains[n + i] = (unsigned char)param_chain(p->locals[i]);
     p->nparams = n;
     if (!(facts & PF_PLAIN) && reader_body(p)) facts |= PF_READER;   // only a record parameter can use it
+    if (!(facts & PF_PLAIN) && field_writer_body(p)) facts |= PF_FIELDS;
     p->call_facts = facts;
     return facts;
 }
@@ -504,7 +528,8 @@ static bool bind_leading_locals(CallScope *cs, Proc *p) {
 }
 
 // A record for a parameter AS TYPE of a FUNCTION that only reads
-// (PF_READER): the argument's own record, when it is a variable, element or
+// (PF_READER) or of a SUB that only changes fields (PF_FIELDS): the
+// argument's own record, when it is a variable, element or
 // field that the caches find here without any effect and that holds a record
 // of that TYPE, instead of a copy. False, with nothing done, otherwise.
 static bool bind_record_view(CallScope *cs, Node *par, Node *arg) {
@@ -560,7 +585,13 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
         for (; par && arg; par = par->next, arg = arg->next, argn++) {
             if (par->flag & 1) bind_array(&cs, par, arg, argn, p);
             else if (!p->is_function && by_reference(arg)) {
-                if (!bind_alias_quick(&cs, par, arg)) bind_reference(&cs, par, arg, argn, p);
+                if (par->b) {
+                    bool view = (facts & PF_FIELDS) && !dbg_hook_fn && bind_record_view(&cs, par, arg);
+                    if (view) cs.by_value = false;
+                    else bind_reference(&cs, par, arg, argn, p);
+                } else if (!bind_alias_quick(&cs, par, arg)) {
+                    bind_reference(&cs, par, arg, argn, p);
+                }
             } else {
                 bool view = par->b && (facts & PF_READER) && !dbg_hook_fn && bind_record_view(&cs, par, arg);
                 if (!view) bind_value(&cs, par, arg, argn, p);

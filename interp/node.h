@@ -77,8 +77,9 @@ struct Proc {
 // Proc.call_facts: known; every parameter a plain number or text (no array,
 // no AS type, no default); a FUNCTION whose result is text; a FUNCTION whose
 // body only reads anything but its own plain parameters, leading locals and
-// result (calls.cpp, reader_body).
-enum { PF_KNOWN = 1, PF_PLAIN = 2, PF_TEXT = 4, PF_READER = 8 };
+// result (calls.cpp, reader_body); a SUB whose body only reads anything but
+// those and the fields of its record parameters (field_writer_body).
+enum { PF_KNOWN = 1, PF_PLAIN = 2, PF_TEXT = 4, PF_READER = 8, PF_FIELDS = 16 };
 
 struct TypeField {
     const char *name;
