@@ -593,6 +593,11 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
                     bind_reference(&cs, par, arg, argn, p);
                 }
             } else {
+                double x;
+                if (!par->b && !param_text(par) && (eval_leaf_num(arg, &x) || fast_num(arg, &x))) {
+                    slot_add(ns, cs.frame, par)->value.num = x;   // a number for a number, as bind_value stores it
+                    continue;
+                }
                 bool view = par->b && (facts & PF_READER) && !dbg_hook_fn && bind_record_view(&cs, par, arg);
                 if (!view) bind_value(&cs, par, arg, argn, p);
             }
