@@ -334,9 +334,13 @@ static int case_pick(Node *s, double sel, Node **body) {
 [[gnu::noinline]] static int exec_select(Node *s) {
     double x;
     Node *body;
-    if (fast_num(s->a, &x) && case_pick(s, x, &body) == CASE_FOUND) return exec_block(body);
     TempValue sel;
-    eval(&sel.v, s->a);
+    if (fast_num(s->a, &x)) {   // the selector is evaluated once: its calls may change variables
+        if (case_pick(s, x, &body) == CASE_FOUND) return exec_block(body);
+        sel.v = vnum(x);
+    } else {
+        eval(&sel.v, s->a);
+    }
     for (Node *cl = s->b; cl; cl = cl->next) {
         bool hit = cl->flag == 1;
         for (Node *item = cl->a; item && !hit; item = item->next) hit = case_matches(&sel.v, item);
@@ -468,6 +472,8 @@ static int tight_chain(Node *first, const Value *loop, int nest) {
             if ((t = tight_chain(s->c, loop, nest + 1)) != TIGHT_YES) return t;
         } else if (s->kind == N_SELECT) {
             if ((t = tight_root(s->a)) != TIGHT_YES) return t;
+            // A selector without a CASE found runs again the ordinary way: not one that may change variables.
+            if (((const FastRoot *)s->a->fast)->writes) return TIGHT_NEVER;
             if (!case_table(s)) return TIGHT_NOT_YET;
             for (Node *cl = s->b; cl; cl = cl->next)
                 if ((t = tight_chain(cl->b, loop, nest + 1)) != TIGHT_YES) return t;
@@ -493,6 +499,7 @@ template <int LEVEL = 0>
             FastRoot *r = bound_root(s);
             if (r && r->dst != loop && fast_let_bound(r)) {   // an element or a field is never the variable
                 *last = s;
+                if (r->writes) *reload = true;   // a call may have changed the loop variable
                 continue;
             }
         } else if (s->kind == N_SWAP) {
@@ -512,6 +519,7 @@ template <int LEVEL = 0>
             Node *branch = nullptr;
             if (!fast_bad && (s->kind == N_IF || case_pick(s, x, &branch) == CASE_FOUND)) {
                 *last = s;
+                if (r->writes) *reload = true;
                 if (s->kind == N_IF) branch = x != 0 ? s->b : s->c;
                 if (branch) {
                     int rc;

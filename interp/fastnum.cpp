@@ -47,6 +47,41 @@ inline double give_up() {
 
 inline double fin(double r) { return std::isfinite(r) ? r : give_up(); }
 
+// ---- changes of main-program variables ----
+// A compiled body may assign to a numeric variable of the main program
+// (STEP_GLOBAL). A root that gives up is run again by the tree walk, so
+// giving up must leave everything as it was: the first change of each
+// variable in one run of a root keeps the old value here, and a root that
+// gives up puts the old values back (journal_fn, at the top of every root
+// whose calls may change variables: FastRoot.writes). Roots never nest.
+enum { JOURNAL_MAX = 16 };
+struct JournalEntry {
+    Value *at;
+    double old;
+};
+JournalEntry journal[JOURNAL_MAX];
+int journal_n;
+
+// Notes the number at d before it changes: false (give up, nothing
+// changed) when d holds no number or the journal is full.
+bool journal_note(Value *d) {
+    if (d->kind != V_NUM) return false;
+    for (int i = 0; i < journal_n; i++)
+        if (journal[i].at == d) return true;
+    if (journal_n == JOURNAL_MAX) return false;
+    journal[journal_n++] = JournalEntry{d, d->num};
+    return true;
+}
+
+double journal_fn(const FNode *f) {
+    journal_n = 0;
+    double v = f->na->fn(f->na);
+    if (fast_bad)
+        for (int i = 0; i < journal_n; i++) journal[i].at->num = journal[i].old;
+    journal_n = 0;
+    return v;
+}
+
 // The number at a location; anything else gives up.
 inline double num_at(const Value *v) { return v && v->kind == V_NUM ? v->num : give_up(); }
 
@@ -101,6 +136,17 @@ template <int OP, int MA, int MB> [[gnu::always_inline]] inline double bin_apply
 
 template <int OP> struct Bin {
     template <int MA, int MB> static double fn(const FNode *f) { return bin_apply<OP, MA, MB>(f); }
+};
+
+// An operator whose right operand is a compiled node that may change a
+// main-program variable (or whose left one may): the left operand first, as
+// the evaluator takes them, since the order can then be seen.
+template <int OP> struct BinInOrder {
+    template <int MA> static double fn(const FNode *f) {
+        double x = opnd_a<MA>(f);
+        double y = opnd_b<M_N>(f);
+        return apply<OP>(x, y);
+    }
 };
 
 // MOD and \ round with floor and trunc, which processors with SSE4.1 do in
@@ -331,6 +377,35 @@ FastFn bin_for(int op, int ma, int mb) {
     }
 }
 
+template <int OP> FastFn in_order_pick(int ma) {
+    using T = BinInOrder<OP>;
+    static const FastFn t[7] = {T::template fn<M_K>, T::template fn<M_V>, T::template fn<M_N>, T::template fn<M_P>,
+                                nullptr, T::template fn<M_EL>, T::template fn<M_ELK>};
+    return t[ma];
+}
+
+// bin_for for operands whose order can be seen (Builder.may_write): only a
+// compiled right operand is taken first by bin_for.
+FastFn bin_in_order_for(int op, int ma, int mb) {
+    if (mb != M_N) return bin_for(op, ma, mb);
+    switch (op) {
+    case OP_ADD: return in_order_pick<OP_ADD>(ma);
+    case OP_SUB: return in_order_pick<OP_SUB>(ma);
+    case OP_MUL: return in_order_pick<OP_MUL>(ma);
+    case OP_DIV: return in_order_pick<OP_DIV>(ma);
+    case OP_IDIV: return in_order_pick<OP_IDIV>(ma);
+    case OP_MOD: return in_order_pick<OP_MOD>(ma);
+    case OP_POW: return in_order_pick<OP_POW>(ma);
+    case OP_EQ: return in_order_pick<OP_EQ>(ma);
+    case OP_NE: return in_order_pick<OP_NE>(ma);
+    case OP_LT: return in_order_pick<OP_LT>(ma);
+    case OP_GT: return in_order_pick<OP_GT>(ma);
+    case OP_LE: return in_order_pick<OP_LE>(ma);
+    case OP_GE: return in_order_pick<OP_GE>(ma);
+    default: return nullptr;
+    }
+}
+
 FastFn two_for(int kind, int ma, int mb) { return kind == N_AND ? pick2<And>(ma, mb) : pick2<Or>(ma, mb); }
 
 FastFn one_for(int kind, int ma) {
@@ -360,6 +435,12 @@ struct Builder {
     Proc *proc = nullptr;        // compiling this FUNCTION's body: its names are its parameters,
     std::vector<const char *> locals;   // then its LOCAL numbers (frame slots after the parameters)
     bool calls = false;          // the expression calls a compiled body
+    // Main-program variables changed: by the body itself (STEP_GLOBAL) or by
+    // a compiled body it calls (writes); or perhaps, by a call of a body
+    // whose compiling is not finished yet (may_write, which decides the
+    // order of operands: order_for).
+    bool writes = false, may_write = false;
+    std::vector<FastProc *> callees;   // a body's calls of compiled bodies
 };
 
 bool is_num_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
@@ -395,6 +476,8 @@ int param_pos(const Builder &b, Node *x) { return is_num_var(x) ? slot_of_name(b
 
 FastProc *proc_get(Proc *p);
 double call_fn(const FNode *f);
+bool proc_writes(const FastProc *fp);
+bool proc_compiling(const FastProc *fp);
 
 // In a FUNCTION's body, the value of the main program's numeric variable
 // that the name x means there (not a parameter), or nullptr. An internal
@@ -503,12 +586,16 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         f->fn = var_fn;
         b.binds.push_back(Bind{x, &f->va, nullptr, 0});
         return f;
-    case N_BIN:
+    case N_BIN: {
         if (!bin_for(x->op, 0, 0)) return nullptr;
+        bool may_write = b.may_write;
+        b.may_write = false;
         if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa, &f->arr)) return nullptr;
         if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb, &f->arr_b)) return nullptr;
-        f->fn = bin_for(x->op, ma, mb);
+        f->fn = b.may_write ? bin_in_order_for(x->op, ma, mb) : bin_for(x->op, ma, mb);
+        b.may_write = b.may_write || may_write;
         break;
+    }
     case N_AND:
     case N_OR:
         if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return nullptr;
@@ -552,6 +639,9 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             f->proc = fp;
             f->fn = call_fn;
             b.calls = true;
+            b.callees.push_back(fp);
+            if (proc_writes(fp)) b.writes = true;
+            if (proc_writes(fp) || proc_compiling(fp)) b.may_write = true;
             break;
         }
         if (b.proc || !is_num_array(x) || !x->a) return nullptr;   // a body's arrays would need binds
@@ -630,6 +720,13 @@ FNode *compile_base(Builder &b, Node *x, int depth) {
 FastRoot *finish_root(FastRoot *r, const Builder &b, const FNode *top, const Node *own) {
     for (Node *x : b.inner)
         if (x != own && !x->fast) x->fast = FAST_INNER;
+    if (b.writes) {   // its changes are undone when it gives up
+        FNode *j = new_fnode();
+        j->fn = journal_fn;
+        j->na = top;
+        top = j;
+    }
+    r->writes = b.writes;
     r->top = top;
     r->gave_up_max = b.calls ? GIVE_UP_CALLS_MAX : GIVE_UP_MAX;
     r->nbinds = (int)b.binds.size();
@@ -737,7 +834,9 @@ void compile_let(Node *s) {
     FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
     if (t->kind == N_CALL || t->kind == N_FIELD) {
         target = compile_node(b, t, 0);
-        if (!target) return;
+        // A store that may give up after its value changed main-program
+        // variables: the tree walk keeps it.
+        if (!target || b.writes) return;
     } else {
         b.binds.push_back(Bind{t, &r->dst, nullptr, 0});
     }
@@ -822,11 +921,15 @@ bool bind(FastRoot *r) {
 // ---- compiled FUNCTION bodies ----
 // A FUNCTION whose parameters are plain numbers and whose body is made only
 // of leading LOCAL numbers, RETURN, IF, FOR and DO over its parameters and
-// LOCALs, EXIT, and assignments to its parameters, LOCALs or own name, with
-// expressions that compile over those, numeric variables of the main program
-// that exist already (read where they live: global_num) and calls of other
-// such FUNCTIONs, has no effect at all: a call of it may be part of a
-// compiled expression. Its body becomes a list of steps; the parameters and
+// LOCALs, EXIT, and assignments to its parameters, LOCALs, own name or
+// numeric variables of the main program that exist already, with
+// expressions that compile over those (main-program variables read and
+// written where they live: global_num) and calls of other such FUNCTIONs,
+// has no effect but those assignments, which the journal can undo: a call
+// of it may be part of a compiled expression. The operands around a call
+// that may change a variable are taken in the evaluator's order
+// (BinInOrder); a root with such a call is one whose value its user takes
+// as it is (FastRoot.writes). Its body becomes a list of steps; the parameters and
 // LOCALs are a frame of numbers on the C++ stack (fast_frame).
 // A call keeps what the tree walk's call would check: the recursion limit
 // (depth counts compiled calls too), the stack, and it gives up when a stop
@@ -841,11 +944,14 @@ bool bind(FastRoot *r) {
 // e2, step e3 or 1, kept in slots hidden and hidden + 1) and goes to target
 // when it runs no pass; STEP_NEXT steps it and goes back to target while it
 // runs. A jump back gives up when a stop is requested.
-enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT };
+// STEP_GLOBAL stores e into the main-program variable at dst, noted first
+// in the journal.
+enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL };
 struct FastStep {
     int kind;
     int slot, target, hidden;
     const FNode *e, *e2, *e3;
+    Value *dst;
 };
 // Parameters; frame slots in all (parameters, LOCALs, two per FOR); nesting.
 enum { FAST_PARAMS_MAX = 8, FAST_FRAME_MAX = 24, STEPS_DEPTH_MAX = 20, PROC_NEST_MAX = 32 };
@@ -855,6 +961,9 @@ enum { FAST_PARAMS_MAX = 8, FAST_FRAME_MAX = 24, STEPS_DEPTH_MAX = 20, PROC_NEST
 struct FastProc {
     const FastStep *steps;   // nullptr while the body is being compiled
     int locals_from, locals_to;   // the LOCAL slots, 0 at every call
+    bool writes;             // it changes main-program variables, itself or by its calls
+    FastProc **callees;      // the compiled bodies it calls (ncallees of them)
+    int ncallees;
 };
 
 namespace {
@@ -904,6 +1013,13 @@ double run_steps(const FastStep *steps) {
             if (fast_bad) return 0;
             s++;
             break;
+        case STEP_GLOBAL: {
+            double v = s->e->fn(s->e);
+            if (fast_bad || !journal_note(s->dst)) return give_up();
+            s->dst->num = v;
+            s++;
+            break;
+        }
         case STEP_FOR: {
             // As exec_for: the start is stored before the limit and step are taken.
             double v = s->e->fn(s->e);
@@ -969,7 +1085,9 @@ struct StepsState {
     std::vector<Loop> loops;
 };
 
-FastStep step_of(int kind, const FNode *e = nullptr, int slot = 0) { return FastStep{kind, slot, 0, 0, e, nullptr, nullptr}; }
+FastStep step_of(int kind, const FNode *e = nullptr, int slot = 0) {
+    return FastStep{kind, slot, 0, 0, e, nullptr, nullptr, nullptr};
+}
 
 bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest);
 
@@ -998,9 +1116,17 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             Node *t = s->a;
             int k = -1;
             bool own = t->kind == N_NAME && name_class(t) != RK_VAR && strcmp(t->text, b.proc->name) == 0;
-            if (!own && (k = param_pos(b, t)) < 0) return false;
+            Value *global = nullptr;
+            if (!own && (k = param_pos(b, t)) < 0 && !(global = global_num(b.proc, t))) return false;
             const FNode *e = compile_node(b, s->b, 0);
             if (!e) return false;
+            if (global) {   // a numeric variable of the main program that exists already
+                FastStep g = step_of(STEP_GLOBAL, e);
+                g.dst = global;
+                out.push_back(g);
+                b.writes = b.may_write = true;
+                continue;
+            }
             out.push_back(step_of(own ? STEP_RESULT : STEP_SET, e, k));
         } else if (s->kind == N_IF) {
             const FNode *c = compile_node(b, s->a, 0);
@@ -1119,6 +1245,10 @@ bool compile_proc(Proc *p, FastProc *fp) {
     for (size_t i = 0; i < steps.size(); i++) out[i] = steps[i];
     fp->locals_from = n;
     fp->locals_to = n + (int)b.locals.size();
+    fp->writes = b.writes;
+    fp->ncallees = (int)b.callees.size();
+    fp->callees = (FastProc **)tree_alloc(sizeof(FastProc *) * (b.callees.size() + 1));
+    for (size_t i = 0; i < b.callees.size(); i++) fp->callees[i] = b.callees[i];
     fp->steps = out;
     return true;
 }
@@ -1127,6 +1257,27 @@ bool compile_proc(Proc *p, FastProc *fp) {
 // they were, in order: a body that fails takes those after it back to "not
 // tried", since they may call it.
 std::vector<Proc *> compiling;
+
+bool proc_writes(const FastProc *fp) { return fp->writes; }
+bool proc_compiling(const FastProc *fp) {
+    for (Proc *p : compiling)
+        if (p->fast == fp) return true;
+    return false;
+}
+
+// Once a group of bodies is compiled: a body that calls one that changes
+// main-program variables changes them too (a body compiled in the group
+// may call one whose compiling had not finished then).
+void writes_settle() {
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (Proc *p : compiling) {
+            FastProc *fp = (FastProc *)p->fast;
+            for (int i = 0; i < fp->ncallees && !fp->writes; i++)
+                if (fp->callees[i]->writes) fp->writes = changed = true;
+        }
+    }
+}
 
 // The compiled body of p (compiled at its first use), or nullptr. While p's
 // own body is being compiled (recursion) it is given without steps yet.
@@ -1149,7 +1300,10 @@ FastProc *proc_get(Proc *p) {
         p->fast = FAST_NONE;
         return nullptr;
     }
-    if (mark == 0) compiling.clear();
+    if (mark == 0) {
+        writes_settle();
+        compiling.clear();
+    }
     return fp;
 #endif
 }

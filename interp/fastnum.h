@@ -64,6 +64,10 @@ struct FastRoot {
     // parameters all hold their own values or a variable's (Scope.plain_proc)
     // binds them from its entries without looking at the caches.
     Proc *param_proc;
+    // Its calls may change main-program variables (undone when it gives
+    // up): a tight loop reads its variable back after it, and it is not a
+    // SELECT's compiled selector there.
+    bool writes;
 };
 
 // Node.fast: nullptr until the node is first run, then one of these or a FastRoot.
@@ -140,10 +144,11 @@ bool fast_text_compare(Node *n, double *x);
 // to a variable is inline; one to an element or field has its own function.
 inline bool fast_let_bound(const FastRoot *r) {
     if (r->target) return r->store(r);
+    Value *d = r->dst;
+    if (d->kind != V_NUM) return false;   // before the value, which may change variables (FastRoot.writes)
     fast_bad = false;
     double v = r->top->fn(r->top);
-    Value *d = r->dst;
-    if (fast_bad || d->kind != V_NUM) return false;
+    if (fast_bad) return false;
     d->num = v;
     return true;
 }
