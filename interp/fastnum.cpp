@@ -441,6 +441,7 @@ struct Builder {
     // order of operands: order_for).
     bool writes = false, may_write = false;
     std::vector<FastProc *> callees;   // a body's calls of compiled bodies
+    const char *missing = nullptr;   // a main-program variable a body names that has no entry yet
 };
 
 bool is_num_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
@@ -476,6 +477,20 @@ int param_pos(const Builder &b, Node *x) { return is_num_var(x) ? slot_of_name(b
 
 FastProc *proc_get(Proc *p);
 double call_fn(const FNode *f);
+// Proc.fast of a body not compiled because a main-program variable it
+// names (or one that a body it calls names) had no entry yet: its first
+// call, by the tree walk, may make it. It is compiled again once the
+// variable exists; until then a root whose compiling meets it is not
+// compiled for good either (later_name says so), for a few tries.
+#define FAST_LATER ((void *)4)
+enum { LATER_TRIES_MAX = 8 };
+struct LaterProc {
+    Proc *proc;
+    const char *name;   // the variable it waits for
+    int tries;          // looks left before it is given up
+};
+std::vector<LaterProc> later_procs;
+const char *later_name;   // set when compiling met such a body
 bool proc_writes(const FastProc *fp);
 bool proc_compiling(const FastProc *fp);
 
@@ -485,9 +500,10 @@ bool proc_compiling(const FastProc *fp);
 // program's table, whose entries stay where they are for the whole run and
 // never turn into arrays; a name without an entry yet would make one (an
 // effect), and an EXTERNAL procedure does not see the main program at all.
-Value *global_num(const Proc *p, Node *x) {
-    if (p->is_external || !is_num_var(x)) return nullptr;
+Value *global_num(Builder &b, Node *x) {
+    if (b.proc->is_external || !is_num_var(x)) return nullptr;
     VarEntry *e = tfind(&globals, x->text);
+    if (!e && !b.missing) b.missing = x->text;   // the first call may make it (FAST_LATER)
     if (!e || e->is_array || e->path || e->alias) return nullptr;
     return &e->value;
 }
@@ -522,7 +538,7 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
         *pos = param_pos(b, x);
         if (*pos >= 0) return true;
         *mode = M_V;
-        *val = global_num(b.proc, x);
+        *val = global_num(b, x);
         return *val != nullptr;
     }
     if (is_num_var(x)) {
@@ -579,7 +595,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             f->fn = param_fn;
             if (f->pa >= 0) return f;
             f->fn = var_fn;
-            f->va = global_num(b.proc, x);
+            f->va = global_num(b, x);
             return f->va ? f : nullptr;
         }
         if (!is_num_var(x)) return nullptr;
@@ -749,6 +765,7 @@ bool is_text_leaf(Node *x) {
 
 void compile(Node *n) {
     n->fast = FAST_NONE;
+    later_name = nullptr;
     if (n->kind == N_NUM || n->kind == N_NAME) return;
     if (n->kind == N_BIN && n->op >= OP_EQ && n->op <= OP_GE && is_text_leaf(n->a) && is_text_leaf(n->b)) {
         n->fast = FAST_TEXT;
@@ -756,7 +773,10 @@ void compile(Node *n) {
     }
     Builder b;
     FNode *top = compile_node(b, n, 0);
-    if (!top) return;   // unused FNodes stay in the tree arena: compiling happens once per node
+    if (!top) {   // unused FNodes stay in the tree arena: compiling happens once per node
+        if (later_name) n->fast = nullptr;   // tried again while a body it calls waits (FAST_LATER)
+        return;
+    }
     n->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, n);
 }
 
@@ -828,8 +848,12 @@ void compile_let(Node *s) {
     Node *t = s->a;
     if (t->next || (!is_num_var(t) && !is_num_array(t) && !is_num_field(t))) return;
     Builder b;
+    later_name = nullptr;
     FNode *top = compile_node(b, s->b, 0);
-    if (!top) return;
+    if (!top) {
+        if (later_name) s->fast = nullptr;   // as compile does
+        return;
+    }
     FNode *target = nullptr;
     FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
     if (t->kind == N_CALL || t->kind == N_FIELD) {
@@ -1117,7 +1141,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             int k = -1;
             bool own = t->kind == N_NAME && name_class(t) != RK_VAR && strcmp(t->text, b.proc->name) == 0;
             Value *global = nullptr;
-            if (!own && (k = param_pos(b, t)) < 0 && !(global = global_num(b.proc, t))) return false;
+            if (!own && (k = param_pos(b, t)) < 0 && !(global = global_num(b, t))) return false;
             const FNode *e = compile_node(b, s->b, 0);
             if (!e) return false;
             if (global) {   // a numeric variable of the main program that exists already
@@ -1217,15 +1241,15 @@ Node *compile_locals(Builder &b, Node *s, bool *ok) {
     return s;
 }
 
-// The steps of p's body into fp, or false when it does not qualify.
-bool compile_proc(Proc *p, FastProc *fp) {
+// The steps of p's body into fp, with b (a new Builder), or false when it
+// does not qualify (perhaps only for now: Builder.missing).
+bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     if (!p->is_function || orv_is_str_name(p->name)) return false;
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
         if ((q->flag & 1) || q->b || q->c || orv_is_str_name(q->text)) return false;
     if (n > FAST_PARAMS_MAX) return false;
     p->nparams = n;   // as calls.cpp counts them
-    Builder b;
     b.proc = p;
     std::vector<FastStep> steps;
     if (p->is_def) {
@@ -1288,18 +1312,46 @@ FastProc *proc_get(Proc *p) {
     return nullptr;
 #else
     if (p->fast == FAST_NONE) return nullptr;
+    if (p->fast == FAST_LATER) {
+        LaterProc *l = nullptr;
+        for (LaterProc &x : later_procs)
+            if (x.proc == p) l = &x;
+        if (!l) {
+            p->fast = FAST_NONE;
+            return nullptr;
+        }
+        if (!tfind(&globals, l->name)) {   // still waiting
+            if (--l->tries > 0) later_name = l->name;
+            else p->fast = FAST_NONE;
+            return nullptr;
+        }
+        *l = later_procs.back();
+        later_procs.pop_back();
+        p->fast = nullptr;
+    }
     if (p->fast) return (FastProc *)p->fast;
     if (compiling.size() >= PROC_NEST_MAX) return nullptr;   // tried again from a shallower call
     size_t mark = compiling.size();
     FastProc *fp = (FastProc *)tree_alloc(sizeof(FastProc));
     p->fast = fp;
     compiling.push_back(p);
-    if (!compile_proc(p, fp)) {
+    const char *outer_later = later_name;
+    later_name = nullptr;
+    Builder b;
+    if (!compile_proc(p, fp, b)) {
         for (size_t i = mark + 1; i < compiling.size(); i++) compiling[i]->fast = nullptr;
         compiling.resize(mark);
-        p->fast = FAST_NONE;
+        const char *wait = b.missing ? b.missing : later_name;
+        if (wait) {
+            p->fast = FAST_LATER;
+            later_procs.push_back(LaterProc{p, wait, LATER_TRIES_MAX});
+        } else {
+            p->fast = FAST_NONE;
+        }
+        later_name = outer_later ? outer_later : wait;
         return nullptr;
     }
+    later_name = outer_later;
     if (mark == 0) {
         writes_settle();
         compiling.clear();

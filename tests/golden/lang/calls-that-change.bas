@@ -134,3 +134,37 @@ FUNCTION pong(n)
 END FUNCTION
 PRINT ping(9); hops
 ' expect:  258  5
+' A temporary without LOCAL is a main-program variable, made by the first
+' call that assigns it; one assigned only in a branch taken late; one read
+' before anything assigns it.
+FUNCTION gcd(a, b)
+  DO WHILE b <> 0
+    tmp = b: b = a MOD b: a = tmp
+  LOOP
+  RETURN a
+END FUNCTION
+s = 0
+FOR i = 1 TO 60
+  FOR j = 1 TO 60
+    s = s + gcd(i, j)
+  NEXT j
+NEXT i
+PRINT s; tmp
+' expect:  10160  60
+FUNCTION late(x)
+  IF x > 40 THEN seen = seen + x
+  RETURN x MOD 3
+END FUNCTION
+r = 0
+FOR i = 1 TO 50: r = r + late(i): NEXT i
+PRINT r; seen
+' expect:  51  455
+FUNCTION peek(x)
+  RETURN x + unset
+END FUNCTION
+r = 0
+FOR i = 1 TO 20: r = r + peek(i): NEXT i
+unset = 100
+FOR i = 1 TO 20: r = r + peek(i): NEXT i
+PRINT r; unset
+' expect:  2420  100
