@@ -54,7 +54,7 @@ inline double fin(double r) { return std::isfinite(r) ? r : give_up(); }
 // variable in one run of a root keeps the old value here, and a root that
 // gives up puts the old values back (journal_fn, at the top of every root
 // whose calls may change variables: FastRoot.writes). Roots never nest.
-enum { JOURNAL_MAX = 16 };
+enum { JOURNAL_MAX = 64 };
 struct JournalEntry {
     Value *at;
     double old;
@@ -508,6 +508,18 @@ Value *global_num(Builder &b, Node *x) {
     return &e->value;
 }
 
+// In a FUNCTION's body, the block of the main program's numeric array that
+// the element x names there, or nullptr. An entry of the main program's
+// table gets its block when it is made and keeps it (REDIM changes the
+// block in place, arrays.cpp), so the block is the array's for the whole
+// run; every access looks at its bounds.
+ArrayBlock *global_array(Builder &b, Node *x) {
+    if (b.proc->is_external || slot_of_name(b, x->text) >= 0) return nullptr;   // a parameter is not an array
+    VarEntry *e = tfind(&globals, x->text);
+    if (!e || !e->is_array || e->path || e->alias || !e->array) return nullptr;
+    return e->array;
+}
+
 // One operand into its mode, literal, value binding, parameter or compiled
 // node; with arr, also an element at a variable or a variable plus a literal.
 bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, Value **val, int *pos,
@@ -660,13 +672,15 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             if (proc_writes(fp) || proc_compiling(fp)) b.may_write = true;
             break;
         }
-        if (b.proc || !is_num_array(x) || !x->a) return nullptr;   // a body's arrays would need binds
+        if (!is_num_array(x) || !x->a) return nullptr;
+        ArrayBlock *body_array = nullptr;   // a body reads the main program's arrays where they are
+        if (b.proc && !(body_array = global_array(b, x))) return nullptr;
         int n = 0;
         for (Node *i = x->a; i; i = i->next) n++;
         if (n > ARR_MAX_DIMS) return nullptr;
         if (n == 1) {
             Node *i = x->a;
-            if (var_plus_literal(i, &f->ka)) {
+            if (!b.proc && var_plus_literal(i, &f->ka)) {
                 ma = M_VK;
                 b.binds.push_back(Bind{i->a, &f->va, nullptr, 0});
                 b.inner.push_back(i);
@@ -687,7 +701,8 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             f->fn = elemn_fn;
             f->loc = elemn_loc;
         }
-        b.binds.push_back(Bind{x, nullptr, &f->arr, 0});
+        if (body_array) f->arr = body_array;
+        else b.binds.push_back(Bind{x, nullptr, &f->arr, 0});
         break;
     }
     case N_FIELD: {
@@ -945,10 +960,10 @@ bool bind(FastRoot *r) {
 // ---- compiled FUNCTION bodies ----
 // A FUNCTION whose parameters are plain numbers and whose body is made only
 // of leading LOCAL numbers, RETURN, IF, FOR and DO over its parameters and
-// LOCALs, EXIT, and assignments to its parameters, LOCALs, own name or
-// numeric variables of the main program that exist already, with
-// expressions that compile over those (main-program variables read and
-// written where they live: global_num) and calls of other such FUNCTIONs,
+// LOCALs, EXIT, and assignments to its parameters, LOCALs, own name,
+// numeric variables of the main program that exist already or elements of
+// its numeric arrays, with expressions that compile over those (read and
+// written where they live: global_num, global_array) and calls of other such FUNCTIONs,
 // has no effect but those assignments, which the journal can undo: a call
 // of it may be part of a compiled expression. The operands around a call
 // that may change a variable are taken in the evaluator's order
@@ -969,8 +984,9 @@ bool bind(FastRoot *r) {
 // when it runs no pass; STEP_NEXT steps it and goes back to target while it
 // runs. A jump back gives up when a stop is requested.
 // STEP_GLOBAL stores e into the main-program variable at dst, noted first
-// in the journal.
-enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL };
+// in the journal; STEP_ELEM stores e into the element whose location e2
+// gives (the value first, as exec_let takes them), noted likewise.
+enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -1041,6 +1057,15 @@ double run_steps(const FastStep *steps) {
             double v = s->e->fn(s->e);
             if (fast_bad || !journal_note(s->dst)) return give_up();
             s->dst->num = v;
+            s++;
+            break;
+        }
+        case STEP_ELEM: {
+            double v = s->e->fn(s->e);
+            if (fast_bad) return 0;
+            Value *d = s->e2->loc(s->e2);
+            if (fast_bad || !d || !journal_note(d)) return give_up();
+            d->num = v;
             s++;
             break;
         }
@@ -1134,6 +1159,15 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             const FNode *e = s->a ? compile_node(b, s->a, 0) : nullptr;
             if (s->a && !e) return false;
             out.push_back(step_of(STEP_RETURN, e));
+        } else if (s->kind == N_LET && !s->a->next && s->a->kind == N_CALL && name_class(s->a) == RK_VAR) {
+            // To an element of a numeric array of the main program.
+            const FNode *e = compile_node(b, s->b, 0);
+            const FNode *at = e ? compile_node(b, s->a, 0) : nullptr;
+            if (!at || !at->loc) return false;
+            FastStep g = step_of(STEP_ELEM, e);
+            g.e2 = at;
+            out.push_back(g);
+            b.writes = b.may_write = true;
         } else if (s->kind == N_LET && !s->a->next) {
             // To a parameter or LOCAL, or to the FUNCTION's own name (its
             // result, as exec.cpp's assign takes it).
@@ -1213,6 +1247,8 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             out.push_back(step_of(STEP_JUMP));
         } else if (s->kind == N_EXIT && s->flag == DONE_EXIT_FUNCTION) {
             out.push_back(step_of(STEP_RETURN));
+        } else if (s->kind == N_LOCAL && nest == 0) {
+            // Its names are frame slots from the start (compile_locals).
         } else {
             return false;
         }
@@ -1220,25 +1256,39 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
     return true;
 }
 
-// The leading LOCAL statements of a body: numbers only, each a frame slot
-// after the parameters (a parameter's name stays the parameter, as LOCAL
-// leaves it). Any other LOCAL is not compiled. Returns the first statement
-// after them, or nullptr with *ok false.
-Node *compile_locals(Builder &b, Node *s, bool *ok) {
-    *ok = true;
-    for (; s && s->kind == N_LOCAL; s = s->next) {
+// Whether the tree x (its chain, and everything below) holds the text name.
+bool mentions(const Node *x, const char *name) {
+    for (; x; x = x->next) {
+        if (x->text && strcmp(x->text, name) == 0) return true;
+        if (mentions(x->a, name) || mentions(x->b, name) || mentions(x->c, name) || mentions(x->d, name)) return true;
+    }
+    return false;
+}
+bool stmt_mentions(const Node *s, const char *name) {
+    return (s->text && strcmp(s->text, name) == 0) || mentions(s->a, name) || mentions(s->b, name) ||
+           mentions(s->c, name) || mentions(s->d, name);
+}
+
+// The LOCAL statements at the top of a body's chain: numbers only, each a
+// frame slot after the parameters (a parameter's name stays the parameter,
+// as LOCAL leaves it), zero at every call. A LOCAL after other statements
+// qualifies when none of them names any of its names: its names mean the
+// same thing from the start then. Any other LOCAL is not compiled (false).
+bool compile_locals(Builder &b, Node *body) {
+    for (Node *s = body; s; s = s->next) {
+        if (s->kind != N_LOCAL) continue;
         for (Node *item = s->a; item; item = item->next) {
-            if ((item->flag & 1) || item->b || item->c || orv_is_str_name(item->text)) {
-                *ok = false;
-                return nullptr;
-            }
+            if ((item->flag & 1) || item->b || item->c || orv_is_str_name(item->text)) return false;
             bool known = false;
             for (const Node *q = b.proc->params; q; q = q->next) known = known || strcmp(q->text, item->text) == 0;
             for (const char *l : b.locals) known = known || strcmp(l, item->text) == 0;
-            if (!known) b.locals.push_back(item->text);
+            if (known) continue;
+            for (Node *x = body; x != s; x = x->next)
+                if (x->kind != N_LOCAL && stmt_mentions(x, item->text)) return false;
+            b.locals.push_back(item->text);
         }
     }
-    return s;
+    return true;
 }
 
 // The steps of p's body into fp, with b (a new Builder), or false when it
@@ -1257,11 +1307,9 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
         if (!e) return false;
         steps.push_back(step_of(STEP_RETURN, e));
     } else {
-        bool ok;
-        Node *first = compile_locals(b, p->body, &ok);
-        if (!ok || n + (int)b.locals.size() > FAST_FRAME_MAX) return false;
+        if (!compile_locals(b, p->body) || n + (int)b.locals.size() > FAST_FRAME_MAX) return false;
         StepsState st{n + (int)b.locals.size(), {}};
-        if (!compile_steps(b, st, first, steps, 0)) return false;
+        if (!compile_steps(b, st, p->body, steps, 0)) return false;
         steps.push_back(step_of(STEP_RETURN));   // the end of the body: the result so far
     }
     if (!b.binds.empty()) return false;
