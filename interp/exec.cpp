@@ -406,10 +406,11 @@ static inline double for_load(VarEntry *e) {
 // conditions over such statements runs its statements straight from their
 // compiled forms, without the work before each statement: the line for
 // errors is written when the loop is left (from the last statement run),
-// the stop request is looked at once per pass, and the loop variable stays
-// in a register since no statement of the body assigns to it. A statement
-// whose compiled form gives up, or that is not bound in this name context,
-// runs the ordinary way (run_one), and the loop variable is read back after it.
+// the stop request is looked at once per pass, and no compiled assignment
+// of the body is to the loop variable (a compiled FUNCTION may assign a
+// number to it: it is read back once per pass). A statement whose compiled
+// form gives up, or that is not bound in this name context, runs the
+// ordinary way (run_one), and the loop variable's kind is looked at after it.
 
 static inline FastRoot *bound_root(const Node *n) {
     if (!fast_ready(n)) return nullptr;
@@ -499,7 +500,6 @@ template <int LEVEL = 0>
             FastRoot *r = bound_root(s);
             if (r && r->dst != loop && fast_let_bound(r)) {   // an element or a field is never the variable
                 *last = s;
-                if (r->writes) *reload = true;   // a call may have changed the loop variable
                 continue;
             }
         } else if (s->kind == N_SWAP) {
@@ -519,7 +519,6 @@ template <int LEVEL = 0>
             Node *branch = nullptr;
             if (!fast_bad && (s->kind == N_IF || case_pick(s, x, &branch) == CASE_FOUND)) {
                 *last = s;
-                if (r->writes) *reload = true;
                 if (s->kind == N_IF) branch = x != 0 ? s->b : s->c;
                 if (branch) {
                     int rc;
@@ -576,15 +575,14 @@ template <bool UP>
         }
         if (rc == DONE_EXIT_FOR) break;
         if (rc) return rc;
-        if (reload) {
-            if (loc->kind != V_NUM) {   // the body put a record into it
-                tight_line(last);
-                for_load(e);
-                break;
-            }
-            v = loc->num;
+        if (reload && loc->kind != V_NUM) {   // the body put a record into it
+            tight_line(last);
+            for_load(e);
+            break;
         }
-        v += step;
+        // Read back at every pass: a compiled FUNCTION may have assigned a
+        // number to it (FastRoot.writes); anything else runs the ordinary way.
+        v = loc->num + step;
         if (!std::isfinite(v)) {
             tight_line(last);
             orv_fail("Overflow or invalid numeric operation");

@@ -65,8 +65,7 @@ struct FastRoot {
     // binds them from its entries without looking at the caches.
     Proc *param_proc;
     // Its calls may change main-program variables (undone when it gives
-    // up): a tight loop reads its variable back after it, and it is not a
-    // SELECT's compiled selector there.
+    // up): it is not a SELECT's compiled selector in a tight loop.
     bool writes;
 };
 
