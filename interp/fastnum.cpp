@@ -438,7 +438,7 @@ struct Builder {
     // Main-program variables changed: by the body itself (STEP_GLOBAL) or by
     // a compiled body it calls (writes); or perhaps, by a call of a body
     // whose compiling is not finished yet (may_write, which decides the
-    // order of operands: order_for).
+    // order of operands: bin_in_order_for).
     bool writes = false, may_write = false;
     std::vector<FastProc *> callees;   // a body's calls of compiled bodies
     const char *missing = nullptr;   // a main-program variable a body names that has no entry yet
@@ -897,7 +897,8 @@ void compile_swap(Node *s) {
     FNode *x = compile_base(b, s->a, 0);
     if (!x || !x->loc) return;
     FNode *y = compile_base(b, s->b, 0);
-    if (!y || !y->loc) return;
+    // Locations only: an index whose call may change variables is the tree walk's.
+    if (!y || !y->loc || b.writes) return;
     FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
     r->target = y;
     s->fast = finish_root(r, b, x, s);

@@ -168,3 +168,16 @@ unset = 100
 FOR i = 1 TO 20: r = r + peek(i): NEXT i
 PRINT r; unset
 ' expect:  2420  100
+' SWAP whose index calls a FUNCTION that changes a variable.
+DIM sw(5)
+sw(1) = 10: sw(2) = 20
+kcount = 0
+FUNCTION nextk(x)
+  kcount = kcount + 1
+  RETURN x
+END FUNCTION
+FOR i = 1 TO 3
+  SWAP sw(nextk(1)), sw(2)
+NEXT i
+PRINT sw(1); sw(2); kcount
+' expect:  20  10  3
