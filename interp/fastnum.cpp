@@ -350,33 +350,6 @@ double param_fn(const FNode *f) { return fast_frame[f->pa]; }
 
 // ---- choosing the functions ----
 
-template <int OP> FastFn bin_pick(int ma, int mb) {
-#ifdef FAST_ROUNDING
-    if constexpr (OP == OP_MOD || OP == OP_IDIV)
-        if (has_sse41()) return pick_bin<BinSse41<OP>>(ma, mb);
-#endif
-    return pick_bin<Bin<OP>>(ma, mb);
-}
-
-FastFn bin_for(int op, int ma, int mb) {
-    switch (op) {
-    case OP_ADD: return bin_pick<OP_ADD>(ma, mb);
-    case OP_SUB: return bin_pick<OP_SUB>(ma, mb);
-    case OP_MUL: return bin_pick<OP_MUL>(ma, mb);
-    case OP_DIV: return bin_pick<OP_DIV>(ma, mb);
-    case OP_IDIV: return bin_pick<OP_IDIV>(ma, mb);
-    case OP_MOD: return bin_pick<OP_MOD>(ma, mb);
-    case OP_POW: return bin_pick<OP_POW>(ma, mb);
-    case OP_EQ: return bin_pick<OP_EQ>(ma, mb);
-    case OP_NE: return bin_pick<OP_NE>(ma, mb);
-    case OP_LT: return bin_pick<OP_LT>(ma, mb);
-    case OP_GT: return bin_pick<OP_GT>(ma, mb);
-    case OP_LE: return bin_pick<OP_LE>(ma, mb);
-    case OP_GE: return bin_pick<OP_GE>(ma, mb);
-    default: return nullptr;   // & and anything new: the tree walk
-    }
-}
-
 template <int OP> FastFn in_order_pick(int ma) {
     using T = BinInOrder<OP>;
     static const FastFn t[7] = {T::template fn<M_K>, T::template fn<M_V>, T::template fn<M_N>, T::template fn<M_P>,
@@ -384,25 +357,33 @@ template <int OP> FastFn in_order_pick(int ma) {
     return t[ma];
 }
 
-// bin_for for operands whose order can be seen (Builder.may_write): only a
-// compiled right operand is taken first by bin_for.
-FastFn bin_in_order_for(int op, int ma, int mb) {
-    if (mb != M_N) return bin_for(op, ma, mb);
+// in_order: the order of the operands can be seen (Builder.may_write), and
+// only a compiled right operand is taken first otherwise.
+template <int OP> FastFn bin_pick(int ma, int mb, bool in_order) {
+    if (in_order && mb == M_N) return in_order_pick<OP>(ma);
+#ifdef FAST_ROUNDING
+    if constexpr (OP == OP_MOD || OP == OP_IDIV)
+        if (has_sse41()) return pick_bin<BinSse41<OP>>(ma, mb);
+#endif
+    return pick_bin<Bin<OP>>(ma, mb);
+}
+
+FastFn bin_for(int op, int ma, int mb, bool in_order = false) {
     switch (op) {
-    case OP_ADD: return in_order_pick<OP_ADD>(ma);
-    case OP_SUB: return in_order_pick<OP_SUB>(ma);
-    case OP_MUL: return in_order_pick<OP_MUL>(ma);
-    case OP_DIV: return in_order_pick<OP_DIV>(ma);
-    case OP_IDIV: return in_order_pick<OP_IDIV>(ma);
-    case OP_MOD: return in_order_pick<OP_MOD>(ma);
-    case OP_POW: return in_order_pick<OP_POW>(ma);
-    case OP_EQ: return in_order_pick<OP_EQ>(ma);
-    case OP_NE: return in_order_pick<OP_NE>(ma);
-    case OP_LT: return in_order_pick<OP_LT>(ma);
-    case OP_GT: return in_order_pick<OP_GT>(ma);
-    case OP_LE: return in_order_pick<OP_LE>(ma);
-    case OP_GE: return in_order_pick<OP_GE>(ma);
-    default: return nullptr;
+    case OP_ADD: return bin_pick<OP_ADD>(ma, mb, in_order);
+    case OP_SUB: return bin_pick<OP_SUB>(ma, mb, in_order);
+    case OP_MUL: return bin_pick<OP_MUL>(ma, mb, in_order);
+    case OP_DIV: return bin_pick<OP_DIV>(ma, mb, in_order);
+    case OP_IDIV: return bin_pick<OP_IDIV>(ma, mb, in_order);
+    case OP_MOD: return bin_pick<OP_MOD>(ma, mb, in_order);
+    case OP_POW: return bin_pick<OP_POW>(ma, mb, in_order);
+    case OP_EQ: return bin_pick<OP_EQ>(ma, mb, in_order);
+    case OP_NE: return bin_pick<OP_NE>(ma, mb, in_order);
+    case OP_LT: return bin_pick<OP_LT>(ma, mb, in_order);
+    case OP_GT: return bin_pick<OP_GT>(ma, mb, in_order);
+    case OP_LE: return bin_pick<OP_LE>(ma, mb, in_order);
+    case OP_GE: return bin_pick<OP_GE>(ma, mb, in_order);
+    default: return nullptr;   // & and anything new: the tree walk
     }
 }
 
@@ -438,7 +419,7 @@ struct Builder {
     // Main-program variables changed: by the body itself (STEP_GLOBAL) or by
     // a compiled body it calls (writes); or perhaps, by a call of a body
     // whose compiling is not finished yet (may_write, which decides the
-    // order of operands: bin_in_order_for).
+    // order of operands: bin_for).
     bool writes = false, may_write = false;
     std::vector<FastProc *> callees;   // a body's calls of compiled bodies
     const char *missing = nullptr;   // a main-program variable a body names that has no entry yet
@@ -620,7 +601,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         b.may_write = false;
         if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa, &f->arr)) return nullptr;
         if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb, &f->arr_b)) return nullptr;
-        f->fn = b.may_write ? bin_in_order_for(x->op, ma, mb) : bin_for(x->op, ma, mb);
+        f->fn = bin_for(x->op, ma, mb, b.may_write);
         b.may_write = b.may_write || may_write;
         break;
     }
