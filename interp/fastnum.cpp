@@ -743,7 +743,12 @@ FastRoot *finish_root(FastRoot *r, const Builder &b, const FNode *top, const Nod
     r->gave_up_max = b.calls ? GIVE_UP_CALLS_MAX : GIVE_UP_MAX;
     r->nbinds = (int)b.binds.size();
     r->binds = (Bind *)tree_alloc(sizeof(Bind) * (b.binds.size() + 1));
-    for (size_t i = 0; i < b.binds.size(); i++) r->binds[i] = b.binds[i];
+    int k = 0;
+    for (const Bind &x : b.binds)
+        if (x.val) r->binds[k++] = x;
+    r->nvalues = k;
+    for (const Bind &x : b.binds)
+        if (!x.val) r->binds[k++] = x;
     return r;
 }
 

@@ -54,7 +54,8 @@ struct FastRoot {
     const FNode *top;          // the expression (an assignment: its value)
     uint64_t ctx;              // the name context the binds were made in (0: never)
     int nbinds;
-    Bind *binds;
+    Bind *binds;               // the variables' binds first, then the arrays'
+    int nvalues;               // how many binds are variables'
     int gave_up;               // times the compiled form left the node to the tree walk
     int gave_up_max;           // after this many the tree walk keeps it
     Value *dst;                // an assignment to a variable: its value, bound with the rest
@@ -94,19 +95,20 @@ bool fast_global_holds(const Node *name);   // its cache's rule holds in this sc
 inline bool fast_bind_params(FastRoot *r) {
     const Scope *s = sc;
     if (!r->param_proc || r->param_proc != s->plain_proc) return false;
-    for (int i = 0; i < r->nbinds; i++) {
+    for (int i = 0; i < r->nvalues; i++) {
         const Bind &b = r->binds[i];
         if (b.param == BIND_GLOBAL) {
             if (!fast_global_holds(b.name)) return false;
             continue;
         }
         VarEntry *e = &s->slots[b.param];
-        if (b.arr) {   // an array parameter
-            if (!e->array) return false;
-            *b.arr = e->array;
-            continue;
-        }
         *b.val = e->alias ? e->alias : &e->value;
+    }
+    for (int i = r->nvalues; i < r->nbinds; i++) {   // array parameters
+        const Bind &b = r->binds[i];
+        ArrayBlock *a = s->slots[b.param].array;
+        if (!a) return false;
+        *b.arr = a;
     }
     r->ctx = var_ctx;
     return true;
