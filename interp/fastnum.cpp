@@ -34,8 +34,10 @@ namespace {
 // index (a(j), a(j + 1)).
 enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4, M_EL = 5, M_ELK = 6 };
 
-// The parameters of the compiled body that runs now (call_fn sets it).
+// The parameters of the compiled body that runs now (call_fn sets it), and
+// its record parameters' records (nullptr for a number parameter).
 double *fast_frame;
+Value **fast_records;
 
 // A store, not a call: a compiled node's function then calls nothing on its
 // usual path, and the win64 build's needs no stack frame for it (mingw-w64
@@ -243,6 +245,7 @@ Value *field_loc(const FNode *f) { return field_at(f); }
 double field_fn(const FNode *f) { return num_at(field_at(f)); }
 
 Value *var_loc(const FNode *f) { return f->va; }
+Value *record_param_loc(const FNode *f) { return fast_records[f->pa]; }
 
 // Built-ins of numbers, computed as core_math computes them; where core_math
 // raises, they give up. Arguments are compiled nodes, evaluated left to right.
@@ -456,8 +459,19 @@ int slot_of_name(const Builder &b, const char *name) {
 }
 int param_pos(const Builder &b, Node *x) { return is_num_var(x) ? slot_of_name(b, x->text) : -1; }
 
+// In a FUNCTION's body, whether name is a parameter AS a TYPE: a record,
+// read through its fields only (record_base); any other use of it is not
+// compiled, and it is never a main-program name there.
+bool record_param(const Builder &b, const char *name) {
+    bool found = false;
+    for (const Node *q = b.proc->params; q; q = q->next)
+        if (strcmp(q->text, name) == 0) found = q->b != nullptr;   // the last of that name counts
+    return found;
+}
+
 FastProc *proc_get(Proc *p);
 double call_fn(const FNode *f);
+double call_records_fn(const FNode *f);
 // Proc.fast of a body not compiled because a main-program variable it
 // names (or one that a body it calls names) had no entry yet: its first
 // call, by the tree walk, may make it. It is compiled again once the
@@ -482,7 +496,7 @@ bool proc_compiling(const FastProc *fp);
 // never turn into arrays; a name without an entry yet would make one (an
 // effect), and an EXTERNAL procedure does not see the main program at all.
 Value *global_num(Builder &b, Node *x) {
-    if (b.proc->is_external || !is_num_var(x)) return nullptr;
+    if (b.proc->is_external || !is_num_var(x) || record_param(b, x->text)) return nullptr;
     VarEntry *e = tfind(&globals, x->text);
     if (!e && !b.missing) b.missing = x->text;   // the first call may make it (FAST_LATER)
     if (!e || e->is_array || e->path || e->alias) return nullptr;
@@ -527,6 +541,7 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
         return true;
     }
     if (b.proc && x->kind == N_NAME) {
+        if (record_param(b, x->text)) return false;
         *mode = M_P;
         *pos = param_pos(b, x);
         if (*pos >= 0) return true;
@@ -584,6 +599,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         return f;
     case N_NAME:
         if (b.proc) {
+            if (record_param(b, x->text)) return nullptr;
             f->pa = param_pos(b, x);
             f->fn = param_fn;
             if (f->pa >= 0) return f;
@@ -640,13 +656,26 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             for (Node *i = x->a; i; i = i->next) n++;
             if (!fp || n != ((Proc *)x->ref)->nparams) return nullptr;
             const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)n + 1));
+            TypeDef **types = nullptr;
             n = 0;
-            for (Node *i = x->a; i; i = i->next)
-                if (!(args[n++] = compile_node(b, i, depth + 1))) return nullptr;
+            const Node *q = ((Proc *)x->ref)->params;
+            for (Node *i = x->a; i; i = i->next, q = q->next) {
+                if (q->b) {   // a record: where the argument is (the body only reads it)
+                    if (!types) types = (TypeDef **)tree_alloc(sizeof(TypeDef *) * (size_t)((Proc *)x->ref)->nparams);
+                    TypeDef *t = find_type(q->b->text);
+                    const FNode *at = compile_base(b, i, depth + 1);
+                    if (!t || !at || !at->loc) return nullptr;
+                    types[n] = t;
+                    args[n++] = at;
+                } else if (!(args[n++] = compile_node(b, i, depth + 1))) {
+                    return nullptr;
+                }
+            }
+            f->rec_types = types;
             f->args = args;
             f->nidx = n;
             f->proc = fp;
-            f->fn = call_fn;
+            f->fn = types ? call_records_fn : call_fn;
             b.calls = true;
             b.callees.push_back(fp);
             if (proc_writes(fp)) b.writes = true;
@@ -687,7 +716,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         break;
     }
     case N_FIELD: {
-        if (b.proc || !is_num_field(x)) return nullptr;
+        if (!is_num_field(x)) return nullptr;
         FNode *base = compile_base(b, x->a, depth + 1);
         if (!base) return nullptr;
         f->na = base;
@@ -705,6 +734,14 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
 // The base of a field: a variable, an element or a field, as a location.
 FNode *compile_base(Builder &b, Node *x, int depth) {
     if (depth > DEPTH_MAX) return nullptr;
+    if (x->kind == N_NAME && b.proc) {
+        // In a body, only a record parameter is a base (its record, where call_fn found it).
+        if (name_class(x) != RK_VAR || !record_param(b, x->text)) return nullptr;
+        FNode *f = new_fnode();
+        f->pa = slot_of_name(b, x->text);
+        f->loc = record_param_loc;
+        return f;
+    }
     if (x->kind == N_NAME) {
         if (name_class(x) != RK_VAR || orv_is_str_name(x->text)) return nullptr;
         FNode *f = new_fnode();
@@ -945,7 +982,8 @@ bool bind(FastRoot *r) {
 }
 
 // ---- compiled FUNCTION bodies ----
-// A FUNCTION whose parameters are plain numbers and whose body is made only
+// A FUNCTION whose parameters are plain numbers or records (AS a TYPE, read
+// through their fields only: no one can see that they are not copies) and whose body is made only
 // of leading LOCAL numbers, RETURN, IF, FOR and DO over its parameters and
 // LOCALs, EXIT, and assignments to its parameters, LOCALs, own name,
 // numeric variables of the main program that exist already or elements of
@@ -1092,6 +1130,14 @@ double run_steps(const FastStep *steps) {
     return depth < CALL_DEPTH_MAX && !dbg_hook_fn && !stop_asked() && !(stack_base && stack_base - here > stack_usable);
 }
 
+// A record argument where it is, when it holds a record of the TYPE t (the
+// tree walk raises the error otherwise).
+Value *record_arg(const FNode *at, const TypeDef *t) {
+    Value *v = at->loc(at);
+    if (fast_bad || !v || v->kind != V_REC || !v->ref || ((const RecordBlock *)v->ref)->type != t) return nullptr;
+    return v;
+}
+
 double call_fn(const FNode *f) {
     double frame[FAST_FRAME_MAX];
     int n = f->nidx;
@@ -1105,6 +1151,35 @@ double call_fn(const FNode *f) {
     fast_frame = frame;
     double r = run_steps(steps);
     fast_frame = up;
+    depth--;
+    return r;
+}
+
+// call_fn for a body with record parameters: they are read where the
+// arguments are (fast_records), since the body only reads them and nothing
+// it runs can change a record.
+double call_records_fn(const FNode *f) {
+    double frame[FAST_FRAME_MAX];
+    Value *records[FAST_PARAMS_MAX];
+    int n = f->nidx;
+    for (int i = 0; i < n; i++) {
+        records[i] = nullptr;
+        frame[i] = 0;
+        if (!f->rec_types[i]) frame[i] = f->args[i]->fn(f->args[i]);
+        else if (!(records[i] = record_arg(f->args[i], f->rec_types[i]))) return give_up();
+    }
+    const FastProc *p = f->proc;
+    const FastStep *steps = p->steps;
+    if (fast_bad || !steps || !call_allowed()) return give_up();
+    for (int i = p->locals_from; i < p->locals_to; i++) frame[i] = 0;
+    depth++;
+    double *up = fast_frame;
+    Value **up_records = fast_records;
+    fast_frame = frame;
+    fast_records = records;
+    double r = run_steps(steps);
+    fast_frame = up;
+    fast_records = up_records;
     depth--;
     return r;
 }
@@ -1161,6 +1236,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             Node *t = s->a;
             int k = -1;
             bool own = t->kind == N_NAME && name_class(t) != RK_VAR && strcmp(t->text, b.proc->name) == 0;
+            if (t->kind == N_NAME && record_param(b, t->text)) return false;   // the record itself: the tree walk's
             Value *global = nullptr;
             if (!own && (k = param_pos(b, t)) < 0 && !(global = global_num(b, t))) return false;
             const FNode *e = compile_node(b, s->b, 0);
@@ -1190,7 +1266,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             }
         } else if (s->kind == N_FOR) {
             // Over a parameter or LOCAL: a name of the main program would be an effect.
-            int k = orv_is_str_name(s->text) ? -1 : slot_of_name(b, s->text);
+            int k = orv_is_str_name(s->text) || record_param(b, s->text) ? -1 : slot_of_name(b, s->text);
             if (k < 0 || st.next_slot + 2 > FAST_FRAME_MAX) return false;
             FastStep f = step_of(STEP_FOR, compile_node(b, s->a, 0), k);
             f.e2 = compile_node(b, s->b, 0);
@@ -1284,7 +1360,7 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     if (!p->is_function || orv_is_str_name(p->name)) return false;
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
-        if ((q->flag & 1) || q->b || q->c || orv_is_str_name(q->text)) return false;
+        if ((q->flag & 1) || q->c || orv_is_str_name(q->text) || (q->b && !find_type(q->b->text))) return false;
     if (n > FAST_PARAMS_MAX) return false;
     p->nparams = n;   // as calls.cpp counts them
     b.proc = p;

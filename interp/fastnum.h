@@ -36,7 +36,8 @@ struct FNode {
     const Node *field;         // a field: its node, whose cache holds the TYPE and position
     int pa, pb;                // operands held as parameters of a compiled body: their positions
     const FastProc *proc;      // a call: the compiled body, and
-    const FNode **args;        // its arguments (nidx of them)
+    const FNode **args;        // its arguments (nidx of them): a record parameter's is a location,
+    TypeDef *const *rec_types; // and its TYPE is here (nullptr for a number; no array when none is a record)
 };
 
 // A pointer that binding fills from a name node's cache.
