@@ -1037,7 +1037,8 @@ inline bool stop_asked() { return orv_stop_requested.load(std::memory_order_rela
 
 inline bool for_past(double v, double limit, double step) { return step > 0 ? limit < v : limit > v; }
 
-double run_steps(const FastStep *steps) {
+// Inlined into each of its callers, the calls of compiled bodies.
+[[gnu::always_inline]] inline double run_steps(const FastStep *steps) {
     double result = 0;   // as a call's result starts
     double *frame = fast_frame;
     for (const FastStep *s = steps;;) {
