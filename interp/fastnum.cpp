@@ -1481,6 +1481,16 @@ int fast_fill_kind(const FastRoot *r, const Value *index_var) {
     return 0;
 }
 
+bool fast_bind_arrays(FastRoot *r, const Scope *s) {
+    for (int i = r->nvalues; i < r->nbinds; i++) {
+        const Bind &b = r->binds[i];
+        ArrayBlock *a = s->slots[b.param].array;
+        if (!a) return false;
+        *b.arr = a;
+    }
+    return true;
+}
+
 bool fast_global_holds(const Node *name) {
     const NameCache *c = (const NameCache *)name->ref;
     return c->kind == NC_GLOBAL && global_cache_quick(c, sc);

@@ -93,6 +93,7 @@ inline bool fast_open(const Node *n) { return !n->fast || fast_ready(n); }
 // variable keeps its pointer while its cache's rule holds here (vars.cpp).
 // False when that does not apply.
 bool fast_global_holds(const Node *name);   // its cache's rule holds in this scope (fastnum.cpp)
+bool fast_bind_arrays(FastRoot *r, const Scope *s);   // the array parameters' binds (fastnum.cpp)
 inline bool fast_bind_params(FastRoot *r) {
     const Scope *s = sc;
     if (!r->param_proc || r->param_proc != s->plain_proc) return false;
@@ -105,12 +106,7 @@ inline bool fast_bind_params(FastRoot *r) {
         VarEntry *e = &s->slots[b.param];
         *b.val = e->alias ? e->alias : &e->value;
     }
-    for (int i = r->nvalues; i < r->nbinds; i++) {   // array parameters
-        const Bind &b = r->binds[i];
-        ArrayBlock *a = s->slots[b.param].array;
-        if (!a) return false;
-        *b.arr = a;
-    }
+    if (r->nvalues < r->nbinds && !fast_bind_arrays(r, s)) return false;
     r->ctx = var_ctx;
     return true;
 }
