@@ -1037,7 +1037,7 @@ inline bool stop_asked() { return orv_stop_requested.load(std::memory_order_rela
 
 inline bool for_past(double v, double limit, double step) { return step > 0 ? limit < v : limit > v; }
 
-// Inlined into each of its callers, the calls of compiled bodies.
+// Inlined into call_body, itself inlined into both calls of compiled bodies.
 [[gnu::always_inline]] inline double run_steps(const FastStep *steps) {
     double result = 0;   // as a call's result starts
     double *frame = fast_frame;
@@ -1139,21 +1139,30 @@ Value *record_arg(const FNode *at, const TypeDef *t) {
     return v;
 }
 
-double call_fn(const FNode *f) {
-    double frame[FAST_FRAME_MAX];
-    int n = f->nidx;
-    for (int i = 0; i < n; i++) frame[i] = f->args[i]->fn(f->args[i]);
+// The rest of a call once its arguments are in frame (and, with RECORDS,
+// in records): the checks of a call, then the body. Inlined into both calls.
+template <bool RECORDS> [[gnu::always_inline]] inline double call_body(const FNode *f, double *frame, Value **records) {
     const FastProc *p = f->proc;
     const FastStep *steps = p->steps;
     if (fast_bad || !steps || !call_allowed()) return give_up();
     for (int i = p->locals_from; i < p->locals_to; i++) frame[i] = 0;
     depth++;
     double *up = fast_frame;
+    Value **up_records = RECORDS ? fast_records : nullptr;
     fast_frame = frame;
+    if constexpr (RECORDS) fast_records = records;
     double r = run_steps(steps);
     fast_frame = up;
+    if constexpr (RECORDS) fast_records = up_records;
     depth--;
     return r;
+}
+
+double call_fn(const FNode *f) {
+    double frame[FAST_FRAME_MAX];
+    int n = f->nidx;
+    for (int i = 0; i < n; i++) frame[i] = f->args[i]->fn(f->args[i]);
+    return call_body<false>(f, frame, nullptr);
 }
 
 // call_fn for a body with record parameters: they are read where the
@@ -1169,20 +1178,7 @@ double call_records_fn(const FNode *f) {
         if (!f->rec_types[i]) frame[i] = f->args[i]->fn(f->args[i]);
         else if (!(records[i] = record_arg(f->args[i], f->rec_types[i]))) return give_up();
     }
-    const FastProc *p = f->proc;
-    const FastStep *steps = p->steps;
-    if (fast_bad || !steps || !call_allowed()) return give_up();
-    for (int i = p->locals_from; i < p->locals_to; i++) frame[i] = 0;
-    depth++;
-    double *up = fast_frame;
-    Value **up_records = fast_records;
-    fast_frame = frame;
-    fast_records = records;
-    double r = run_steps(steps);
-    fast_frame = up;
-    fast_records = up_records;
-    depth--;
-    return r;
+    return call_body<true>(f, frame, records);
 }
 
 // What compiling a body keeps besides the steps: the next free frame slot,
