@@ -34,10 +34,24 @@ namespace {
 // index (a(j), a(j + 1)).
 enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4, M_EL = 5, M_ELK = 6 };
 
+// How a compiled SUB call passes an argument (FNode.arg_modes): the number
+// of an expression; a reference to the location that the argument's node
+// gives (a variable, an element, a field); to a frame slot of the caller
+// (pa: a LOCAL, or a FUNCTION's parameter); or to where the caller's own
+// parameter pa refers.
+enum { ARG_VALUE, ARG_LOC, ARG_SLOT, ARG_PARAM };
+
 // The parameters of the compiled body that runs now (call_fn sets it), and
 // its record parameters' records (nullptr for a number parameter).
 double *fast_frame;
 Value **fast_records;
+// A compiled SUB's parameters are references: where each number is (its own
+// frame slot for a value, the caller's variable, element or slot for a
+// reference), and which of them lead out of the compiled frames, into
+// variables the tree walk sees (bit i for parameter i): a change there goes
+// into the journal.
+double **fast_refs;
+unsigned fast_outside;
 
 // A store, not a call: a compiled node's function then calls nothing on its
 // usual path, and the win64 build's needs no stack frame for it (mingw-w64
@@ -58,28 +72,30 @@ inline double fin(double r) { return std::isfinite(r) ? r : give_up(); }
 // whose calls may change variables: FastRoot.writes). Roots never nest.
 enum { JOURNAL_MAX = 64 };
 struct JournalEntry {
-    Value *at;
+    double *at;
     double old;
 };
 JournalEntry journal[JOURNAL_MAX];
 int journal_n;
 
 // Notes the number at d before it changes: false (give up, nothing
-// changed) when d holds no number or the journal is full.
-bool journal_note(Value *d) {
-    if (d->kind != V_NUM) return false;
+// changed) when the journal is full. A SUB's reference parameter that
+// leads out of the compiled frames is noted so too (STEP_SETREF).
+bool journal_note_at(double *d) {
     for (int i = 0; i < journal_n; i++)
         if (journal[i].at == d) return true;
     if (journal_n == JOURNAL_MAX) return false;
-    journal[journal_n++] = JournalEntry{d, d->num};
+    journal[journal_n++] = JournalEntry{d, *d};
     return true;
 }
+// The same for a variable or element: false also when it holds no number.
+bool journal_note(Value *d) { return d->kind == V_NUM && journal_note_at(&d->num); }
 
 double journal_fn(const FNode *f) {
     journal_n = 0;
     double v = f->na->fn(f->na);
     if (fast_bad)
-        for (int i = 0; i < journal_n; i++) journal[i].at->num = journal[i].old;
+        for (int i = journal_n; i-- > 0;) *journal[i].at = journal[i].old;
     journal_n = 0;
     return v;
 }
@@ -350,6 +366,7 @@ FastFn builtin_for(int idx, int *nargs) {
 double const_fn(const FNode *f) { return f->ka; }
 double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0, 0, nullptr); }
 double param_fn(const FNode *f) { return fast_frame[f->pa]; }
+double ref_fn(const FNode *f) { return *fast_refs[f->pa]; }
 
 // ---- choosing the functions ----
 
@@ -427,6 +444,10 @@ struct Builder {
     std::vector<FastProc *> callees;   // a body's calls of compiled bodies
     const char *missing = nullptr;   // a main-program variable a body names that has no entry yet
 };
+
+// In a SUB's body, whether frame slot k is one of its parameters, which are
+// read and written through their references (fast_refs).
+bool sub_param(const Builder &b, int k) { return b.proc && !b.proc->is_function && k >= 0 && k < b.proc->nparams; }
 
 bool is_num_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
 bool is_num_array(Node *x) { return x->kind == N_CALL && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
@@ -540,7 +561,7 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
         *k = x->num;
         return true;
     }
-    if (b.proc && x->kind == N_NAME) {
+    if (b.proc && x->kind == N_NAME && !sub_param(b, param_pos(b, x))) {
         if (record_param(b, x->text)) return false;
         *mode = M_P;
         *pos = param_pos(b, x);
@@ -549,7 +570,7 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
         *val = global_num(b, x);
         return *val != nullptr;
     }
-    if (is_num_var(x)) {
+    if (!b.proc && is_num_var(x)) {
         *mode = M_V;
         b.binds.push_back(Bind{x, val, nullptr, 0});
         return true;
@@ -601,7 +622,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         if (b.proc) {
             if (record_param(b, x->text)) return nullptr;
             f->pa = param_pos(b, x);
-            f->fn = param_fn;
+            f->fn = sub_param(b, f->pa) ? ref_fn : param_fn;
             if (f->pa >= 0) return f;
             f->fn = var_fn;
             f->va = global_num(b, x);
@@ -927,6 +948,22 @@ void compile_swap(Node *s) {
     s->fast = finish_root(r, b, x, s);
 }
 
+FNode *compile_sub_call(Builder &b, Node *s);
+
+// Compiles the SUB call statement s into its FastRoot (compile_sub_call),
+// or marks it FAST_NONE.
+void compile_call(Node *s) {
+    s->fast = FAST_NONE;
+    Builder b;
+    later_name = nullptr;
+    FNode *top = compile_sub_call(b, s);
+    if (!top) {
+        if (later_name) s->fast = nullptr;   // as compile does
+        return;
+    }
+    s->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, s);
+}
+
 // The entry a bind's name cache holds for the current scope, as
 // var_node_cached finds it, with the commonest kinds checked inline. A
 // compiled root's names are not stamped: only the tree walk reads the stamp.
@@ -1011,7 +1048,10 @@ bool bind(FastRoot *r) {
 // STEP_GLOBAL stores e into the main-program variable at dst, noted first
 // in the journal; STEP_ELEM stores e into the element whose location e2
 // gives (the value first, as exec_let takes them), noted likewise.
-enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM };
+// STEP_SETREF stores e where a SUB's parameter `slot` refers, noted first
+// when that is outside the compiled frames; STEP_CALL calls the SUB e.
+enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
+       STEP_SETREF, STEP_CALL };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -1095,6 +1135,20 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             s++;
             break;
         }
+        case STEP_SETREF: {
+            double v = s->e->fn(s->e);
+            if (fast_bad) return 0;
+            double *d = fast_refs[s->slot];
+            if (((fast_outside >> s->slot) & 1) && !journal_note_at(d)) return give_up();
+            *d = v;
+            s++;
+            break;
+        }
+        case STEP_CALL:
+            s->e->fn(s->e);
+            if (fast_bad) return 0;
+            s++;
+            break;
         case STEP_FOR: {
             // As exec_for: the start is stored before the limit and step are taken.
             double v = s->e->fn(s->e);
@@ -1139,21 +1193,35 @@ Value *record_arg(const FNode *at, const TypeDef *t) {
     return v;
 }
 
-// The rest of a call once its arguments are in frame (and, with RECORDS,
-// in records): the checks of a call, then the body. Inlined into both calls.
-template <bool RECORDS> [[gnu::always_inline]] inline double call_body(const FNode *f, double *frame, Value **records) {
+// The rest of a call once its arguments are in frame (and, with
+// BODY_RECORDS, in records; with BODY_REFS, a SUB's, in refs and outside):
+// the checks of a call, then the body. Inlined into each call.
+enum { BODY_PLAIN, BODY_RECORDS, BODY_REFS };
+template <int KIND>
+[[gnu::always_inline]] inline double call_body(const FNode *f, double *frame, Value **records, double **refs,
+                                               unsigned outside) {
     const FastProc *p = f->proc;
     const FastStep *steps = p->steps;
     if (fast_bad || !steps || !call_allowed()) return give_up();
     for (int i = p->locals_from; i < p->locals_to; i++) frame[i] = 0;
     depth++;
     double *up = fast_frame;
-    Value **up_records = RECORDS ? fast_records : nullptr;
+    Value **up_records = KIND == BODY_RECORDS ? fast_records : nullptr;
+    double **up_refs = KIND == BODY_REFS ? fast_refs : nullptr;
+    unsigned up_outside = KIND == BODY_REFS ? fast_outside : 0;
     fast_frame = frame;
-    if constexpr (RECORDS) fast_records = records;
+    if constexpr (KIND == BODY_RECORDS) fast_records = records;
+    if constexpr (KIND == BODY_REFS) {
+        fast_refs = refs;
+        fast_outside = outside;
+    }
     double r = run_steps(steps);
     fast_frame = up;
-    if constexpr (RECORDS) fast_records = up_records;
+    if constexpr (KIND == BODY_RECORDS) fast_records = up_records;
+    if constexpr (KIND == BODY_REFS) {
+        fast_refs = up_refs;
+        fast_outside = up_outside;
+    }
     depth--;
     return r;
 }
@@ -1162,7 +1230,7 @@ double call_fn(const FNode *f) {
     double frame[FAST_FRAME_MAX];
     int n = f->nidx;
     for (int i = 0; i < n; i++) frame[i] = f->args[i]->fn(f->args[i]);
-    return call_body<false>(f, frame, nullptr);
+    return call_body<BODY_PLAIN>(f, frame, nullptr, nullptr, 0);
 }
 
 // call_fn for a body with record parameters: they are read where the
@@ -1178,7 +1246,41 @@ double call_records_fn(const FNode *f) {
         if (!f->rec_types[i]) frame[i] = f->args[i]->fn(f->args[i]);
         else if (!(records[i] = record_arg(f->args[i], f->rec_types[i]))) return give_up();
     }
-    return call_body<true>(f, frame, records);
+    return call_body<BODY_RECORDS>(f, frame, records, nullptr, 0);
+}
+
+// A SUB's call: each argument passed as the tree walk passes it, in order
+// (arg_modes): the number of an expression into the callee's own slot, or a
+// reference to a variable, element or field (ARG_LOC, checked to hold a
+// number: the tree walk raises otherwise), to a slot of the caller's frame
+// (ARG_SLOT), or on to where the caller's own parameter refers (ARG_PARAM).
+double sub_call_fn(const FNode *f) {
+    double frame[FAST_FRAME_MAX];
+    double *refs[FAST_PARAMS_MAX];
+    unsigned outside = 0;
+    int n = f->nidx;
+    for (int i = 0; i < n; i++) {
+        const FNode *a = f->args[i];
+        switch (f->arg_modes[i]) {
+        case ARG_VALUE:
+            frame[i] = a->fn(a);
+            refs[i] = &frame[i];
+            break;
+        case ARG_PARAM:
+            refs[i] = fast_refs[a->pa];
+            outside |= ((fast_outside >> a->pa) & 1u) << i;
+            break;
+        case ARG_SLOT: refs[i] = &fast_frame[a->pa]; break;
+        default: {
+            Value *v = a->loc(a);
+            if (fast_bad || !v || v->kind != V_NUM) return give_up();
+            refs[i] = &v->num;
+            outside |= 1u << i;
+        }
+        }
+    }
+    call_body<BODY_REFS>(f, frame, nullptr, refs, outside);
+    return 0;
 }
 
 // What compiling a body keeps besides the steps: the next free frame slot,
@@ -1199,6 +1301,65 @@ FastStep step_of(int kind, const FNode *e = nullptr, int slot = 0) {
 
 bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest);
 
+// The argument x for a SUB's numeric parameter that the tree walk passes by
+// reference (a variable, an element or a field) into f and its mode; false
+// when the tree walk must pass it.
+bool compile_ref_arg(Builder &b, Node *x, const FNode **f, unsigned char *mode) {
+    if (orv_is_str_name(x->text)) return false;
+    if (x->kind == N_NAME && b.proc) {
+        if (record_param(b, x->text)) return false;
+        int k = slot_of_name(b, x->text);
+        FNode *n = new_fnode();
+        n->pa = k;
+        *mode = sub_param(b, k) ? ARG_PARAM : ARG_SLOT;
+        if (k < 0) {   // a numeric variable of the main program that exists already
+            n->va = global_num(b, x);
+            n->loc = var_loc;
+            *mode = ARG_LOC;
+            if (!n->va) return false;
+        }
+        *f = n;
+        return true;
+    }
+    if (x->kind == N_FIELD && b.proc) return false;   // a body's records are read only
+    const FNode *n = compile_base(b, x, 0);
+    if (!n || !n->loc) return false;
+    *f = n;
+    *mode = ARG_LOC;
+    return true;
+}
+
+// The SUB call statement s (N_CALLSTMT, the SUB named in the statement)
+// into its node, when the SUB's body compiles and every argument does;
+// nullptr otherwise. Its arguments are taken as orv_call_user takes them.
+FNode *compile_sub_call(Builder &b, Node *s) {
+    if (s->flag & 1) return nullptr;   // CALL with a computed name
+    Proc *p = orv_find_proc(s->text);
+    if (!p || p->is_function) return nullptr;
+    FastProc *fp = proc_get(p);
+    int n = 0;
+    for (Node *i = s->a; i; i = i->next) n++;
+    if (!fp || n != p->nparams) return nullptr;
+    const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)n + 1));
+    unsigned char *modes = (unsigned char *)tree_alloc((size_t)n + 1);
+    n = 0;
+    for (Node *i = s->a; i; i = i->next, n++) {
+        bool by_ref = i->kind == N_FIELD || ((i->kind == N_NAME || i->kind == N_CALL) && name_class(i) == RK_VAR);
+        if (by_ref ? !compile_ref_arg(b, i, &args[n], &modes[n]) : !(args[n] = compile_node(b, i, 0))) return nullptr;
+        if (!by_ref) modes[n] = ARG_VALUE;
+    }
+    FNode *f = new_fnode();
+    f->args = args;
+    f->arg_modes = modes;
+    f->nidx = n;
+    f->proc = fp;
+    f->fn = sub_call_fn;
+    b.calls = true;
+    b.callees.push_back(fp);
+    b.writes = b.may_write = true;   // a SUB is called for its changes
+    return f;
+}
+
 // A loop's body, then its exits pointed at what follows.
 bool compile_loop_body(Builder &b, StepsState &st, int kind, Node *body, std::vector<FastStep> &out, int nest,
                        std::vector<size_t> *exits) {
@@ -1215,6 +1376,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
     if (nest > STEPS_DEPTH_MAX) return false;
     for (; s; s = s->next) {
         if (s->kind == N_RETURN) {
+            if (s->a && !b.proc->is_function) return false;   // the tree walk's error
             const FNode *e = s->a ? compile_node(b, s->a, 0) : nullptr;
             if (s->a && !e) return false;
             out.push_back(step_of(STEP_RETURN, e));
@@ -1232,7 +1394,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             // result, as exec.cpp's assign takes it).
             Node *t = s->a;
             int k = -1;
-            bool own = t->kind == N_NAME && name_class(t) != RK_VAR && strcmp(t->text, b.proc->name) == 0;
+            bool own = b.proc->is_function && t->kind == N_NAME && name_class(t) != RK_VAR && strcmp(t->text, b.proc->name) == 0;
             if (t->kind == N_NAME && record_param(b, t->text)) return false;   // the record itself: the tree walk's
             Value *global = nullptr;
             if (!own && (k = param_pos(b, t)) < 0 && !(global = global_num(b, t))) return false;
@@ -1245,7 +1407,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
                 b.writes = b.may_write = true;
                 continue;
             }
-            out.push_back(step_of(own ? STEP_RESULT : STEP_SET, e, k));
+            out.push_back(step_of(own ? STEP_RESULT : sub_param(b, k) ? STEP_SETREF : STEP_SET, e, k));
         } else if (s->kind == N_IF) {
             const FNode *c = compile_node(b, s->a, 0);
             if (!c) return false;
@@ -1264,7 +1426,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
         } else if (s->kind == N_FOR) {
             // Over a parameter or LOCAL: a name of the main program would be an effect.
             int k = orv_is_str_name(s->text) || record_param(b, s->text) ? -1 : slot_of_name(b, s->text);
-            if (k < 0 || st.next_slot + 2 > FAST_FRAME_MAX) return false;
+            if (k < 0 || sub_param(b, k) || st.next_slot + 2 > FAST_FRAME_MAX) return false;
             FastStep f = step_of(STEP_FOR, compile_node(b, s->a, 0), k);
             f.e2 = compile_node(b, s->b, 0);
             f.e3 = s->c ? compile_node(b, s->c, 0) : nullptr;
@@ -1305,8 +1467,12 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             if (i == 0) return false;   // outside such a loop: the tree walk's error
             st.loops[i - 1].exits.push_back(out.size());
             out.push_back(step_of(STEP_JUMP));
-        } else if (s->kind == N_EXIT && s->flag == DONE_EXIT_FUNCTION) {
+        } else if (s->kind == N_EXIT && s->flag == (b.proc->is_function ? DONE_EXIT_FUNCTION : DONE_EXIT_SUB)) {
             out.push_back(step_of(STEP_RETURN));
+        } else if (s->kind == N_CALLSTMT) {
+            const FNode *c = compile_sub_call(b, s);
+            if (!c) return false;
+            out.push_back(step_of(STEP_CALL, c));
         } else if (s->kind == N_LOCAL && nest == 0) {
             // Its names are frame slots from the start (compile_locals).
         } else {
@@ -1343,6 +1509,7 @@ bool compile_locals(Builder &b, Node *body) {
             for (const Node *q = b.proc->params; q; q = q->next) known = known || strcmp(q->text, item->text) == 0;
             for (const char *l : b.locals) known = known || strcmp(l, item->text) == 0;
             if (known) continue;
+            if (b.proc->nparams + (int)b.locals.size() >= FAST_FRAME_MAX) return false;   // before any long look
             for (Node *x = body; x != s; x = x->next)
                 if (x->kind != N_LOCAL && stmt_mentions(x, item->text)) return false;
             b.locals.push_back(item->text);
@@ -1354,10 +1521,11 @@ bool compile_locals(Builder &b, Node *body) {
 // The steps of p's body into fp, with b (a new Builder), or false when it
 // does not qualify (perhaps only for now: Builder.missing).
 bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
-    if (!p->is_function || orv_is_str_name(p->name)) return false;
+    if (p->is_function && orv_is_str_name(p->name)) return false;
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
-        if ((q->flag & 1) || q->c || orv_is_str_name(q->text) || (q->b && !find_type(q->b->text))) return false;
+        if ((q->flag & 1) || q->c || orv_is_str_name(q->text) || (q->b && (!p->is_function || !find_type(q->b->text))))
+            return false;
     if (n > FAST_PARAMS_MAX) return false;
     p->nparams = n;   // as calls.cpp counts them
     b.proc = p;
@@ -1512,6 +1680,9 @@ static bool stmt_first(Node *s, void (*compile)(Node *)) {
 
 bool fast_swap_run(Node *s) {
     return stmt_first(s, compile_swap) && fast_stmt_bound<fast_swap_bound>(s, (FastRoot *)s->fast);
+}
+bool fast_call_run(Node *s) {
+    return stmt_first(s, compile_call) && fast_stmt_bound<fast_call_bound>(s, (FastRoot *)s->fast);
 }
 bool fast_let_run(Node *s) { return stmt_first(s, compile_let) && fast_stmt_bound<fast_let_bound>(s, (FastRoot *)s->fast); }
 

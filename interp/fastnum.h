@@ -38,6 +38,7 @@ struct FNode {
     const FastProc *proc;      // a call: the compiled body, and
     const FNode **args;        // its arguments (nidx of them): a record parameter's is a location,
     TypeDef *const *rec_types; // and its TYPE is here (nullptr for a number; no array when none is a record)
+    const unsigned char *arg_modes;   // a SUB's call: how each argument is passed (ARG_VALUE, ...)
 };
 
 // A pointer that binding fills from a name node's cache.
@@ -188,6 +189,20 @@ template <bool (*BOUND)(const FastRoot *), bool (*FIRST)(Node *)> inline bool fa
 // found without effects (variables, elements, fields): true when it is done,
 // false when exec_swap must run it. Never raises.
 inline bool fast_swap(Node *s) { return fast_stmt<fast_swap_bound, fast_swap_run>(s); }
+
+// A compiled SUB call statement (its FastRoot's top is the call), run once
+// in the context it is bound in: false when it gave up (nothing changed then).
+inline bool fast_call_bound(const FastRoot *r) {
+    fast_bad = false;
+    r->top->fn(r->top);
+    return !fast_bad;
+}
+bool fast_call_run(Node *s);
+
+// Runs the SUB call s (N_CALLSTMT naming a SUB whose body compiles) from its
+// compiled form: true when it is done, false when orv_call_user must run it.
+// Never raises.
+inline bool fast_call(Node *s) { return fast_stmt<fast_call_bound, fast_call_run>(s); }
 
 // Whether the compiled assignment r is "a(v) = x" for a one-dimensional
 // array a, the variable whose value is at index_var, and x a literal (1) or
