@@ -402,7 +402,7 @@ static inline double for_load(VarEntry *e) {
 }
 
 // ---- tight FOR loops ----
-// A FOR body made only of compiled assignments, EXITs, and IFs with compiled
+// A FOR body made only of compiled assignments and APPENDs, EXITs, and IFs with compiled
 // conditions over such statements runs its statements straight from their
 // compiled forms, without the work before each statement: the line for
 // errors is written when the loop is left (from the last statement run),
@@ -464,6 +464,8 @@ static int tight_chain(Node *first, const Value *loop, int nest) {
             if ((t = tight_root(s)) != TIGHT_YES) return t;
             const FastRoot *r = (const FastRoot *)s->fast;
             if (!r->target && r->dst == loop) return TIGHT_NOT_YET;
+        } else if (s->kind == N_BUILTIN_STMT) {   // a compiled APPEND
+            if ((t = tight_root(s)) != TIGHT_YES) return t;
         } else if (s->kind == N_SWAP) {
             if ((t = tight_root(s)) != TIGHT_YES) return t;
             if (fast_swap_has_var((const FastRoot *)s->fast, loop)) return TIGHT_NOT_YET;
@@ -505,6 +507,12 @@ template <int LEVEL = 0>
         } else if (s->kind == N_SWAP) {
             FastRoot *r = bound_root(s);
             if (r && !fast_swap_has_var(r, loop) && fast_swap_bound(r)) {
+                *last = s;
+                continue;
+            }
+        } else if (s->kind == N_BUILTIN_STMT) {
+            FastRoot *r = bound_root(s);
+            if (r && fast_let_bound(r)) {
                 *last = s;
                 continue;
             }
@@ -941,6 +949,7 @@ static int run_stmt(Node *s) {
         return DONE_OK;
     }
     case N_BUILTIN_STMT: {
+        if (fast_append(s)) return DONE_OK;
         TempValue r;
         eval(&r.v, s->a);
         return DONE_OK;
