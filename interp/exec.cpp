@@ -134,6 +134,21 @@ void assign(Node *t, const Value *v) {
     store_checked(t, lvalue_ptr(t), v);
 }
 
+void assign_take(Node *t, Value *v) {
+    if (v->kind != V_STR || function_result_target(t) || t->kind == N_SUBSTR) {
+        assign(t, v);
+        return;
+    }
+    Value *dst = lvalue_ptr(t);
+    if (dst->kind != V_STR) {   // store_checked's messages
+        store_checked(t, dst, v);
+        return;
+    }
+    vfree(dst);
+    *dst = *v;
+    *v = vnum(0);
+}
+
 // ---- statements ----------------------------------------------------------------
 
 static inline void serve_stop() {
