@@ -510,6 +510,8 @@ static int tight_nested(Node *first, const Value *loop, Node **last, bool *reloa
 // would report, or nullptr when the ordinary way has already set it;
 // *reload is set when a statement ran the ordinary way. The branches of an
 // IF in the body are inline too; deeper ones are a call.
+static_assert(N_IF < N_SELECT && N_SELECT < N_EXIT && N_SELECT < N_SWAP && N_SELECT < N_BUILTIN_STMT && N_LET < N_IF,
+              "tight_pass tells an IF or a SELECT from the other tight statements by one comparison");
 template <int LEVEL = 0>
 [[gnu::always_inline]] static inline int tight_pass(Node *first, const Value *loop, Node **last, bool *reload) {
     for (Node *s = first; s; s = s->next) {
@@ -519,23 +521,25 @@ template <int LEVEL = 0>
                 *last = s;
                 continue;
             }
-        } else if (s->kind == N_SWAP) {
-            FastRoot *r = bound_root(s);
-            if (r && !fast_swap_has_var(r, loop) && fast_swap_bound(r)) {
-                *last = s;
-                continue;
+        } else if (s->kind > N_SELECT) {   // SWAP, EXIT or APPEND: an IF costs one test less
+            if (s->kind == N_SWAP) {
+                FastRoot *r = bound_root(s);
+                if (r && !fast_swap_has_var(r, loop) && fast_swap_bound(r)) {
+                    *last = s;
+                    continue;
+                }
+            } else if (s->kind == N_EXIT) {   // as run_one leaves it: the line is the EXIT's
+                orv_cur_line = s->line;
+                cur_file = s->file;
+                *last = nullptr;
+                return s->flag;
+            } else {
+                FastRoot *r = bound_root(s);
+                if (r && fast_let_bound(r)) {
+                    *last = s;
+                    continue;
+                }
             }
-        } else if (s->kind == N_BUILTIN_STMT) {
-            FastRoot *r = bound_root(s);
-            if (r && fast_let_bound(r)) {
-                *last = s;
-                continue;
-            }
-        } else if (s->kind == N_EXIT) {   // as run_one leaves it: the line is the EXIT's
-            orv_cur_line = s->line;
-            cur_file = s->file;
-            *last = nullptr;
-            return s->flag;
         } else if (FastRoot *r = bound_root(s->a)) {   // an IF or a SELECT
             fast_bad = false;
             double x = r->top->fn(r->top);
