@@ -998,6 +998,15 @@ static void list_grow(ArrayBlock *a, const char *name) {
     a->capacity = (int32_t)cap;
 }
 
+bool list_append_num(ArrayBlock *a, double x) {
+    if (a->ndims != 1 || a->elem_type || a->pins > 0 || a->count >= INT32_MAX - 1) return false;
+    list_grow(a, "");   // cannot raise now: only running out of memory ends the run there
+    a->items[a->count] = vnum(x);
+    a->count++;
+    a->size[0]++;
+    return true;
+}
+
 static bool same_value(const Value *x, const Value *v) {
     if (x->kind != v->kind) return false;
     if (x->kind == V_NUM) return x->num == v->num;

@@ -152,6 +152,9 @@ size_t text_right(const char *s, size_t len, int k);
 // block: s is the start of a text's block or a literal (what is known of
 // its ASCII start may be used and kept).
 double text_instr(double start, const char *s, size_t len, const char *find, size_t flen, bool block = false);
+// VAL(s): 0 for a text of blanks only, else its number; raises "VAL: ... is
+// not a number".
+double text_val(const char *s);
 // CHR$(c): its UTF-8 bytes in out (at least 4), returns their count; raises
 // the CHR$ error for a code that is not a character.
 int text_chr(double c, char *out);

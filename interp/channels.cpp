@@ -139,28 +139,57 @@ void seq_write_check(Channel *ch) {
 
 // One byte, or EOF; a read error raises. The end-of-file flag is cleared so
 // that data another channel appends later can still be read.
+// After EOF from the stream: a read error raises; the flags are cleared.
+static void read_byte_end(Channel *ch) {
+    if (ferror(ch->file)) {
+        clearerr(ch->file);
+        orv_fail("Read error on channel #%d", chan_no(ch));
+    }
+    clearerr(ch->file);
+}
+
 static int read_byte(Channel *ch) {
     int c = fsys_getc(ch->file);
-    if (c == EOF) {
-        if (ferror(ch->file)) {
-            clearerr(ch->file);
-            orv_fail("Read error on channel #%d", chan_no(ch));
-        }
-        clearerr(ch->file);
-    }
+    if (c == EOF) read_byte_end(ch);
     return c;
 }
 
 char *chan_line(Channel *ch) {
     chan_dir_read(ch);
     // Kept from line to line: a long line is not grown again for every line.
-    static std::string line;
-    line.clear();
-    int c = read_byte(ch);
-    if (c == EOF) return nullptr;
-    for (; c != EOF && c != '\n'; c = read_byte(ch))
-        if (c != '\r') line += (char)c;
-    return orv_xstrdup(line.c_str());
+    static char *line = nullptr;
+    static size_t cap = 0;
+    FILE *f = ch->file;
+    int c = fsys_getc(f);
+    if (c == EOF) {
+        read_byte_end(ch);
+        return nullptr;
+    }
+    size_t len = 0;
+    for (; c != '\n'; c = fsys_getc(f)) {
+        if (c == EOF) {
+            read_byte_end(ch);
+            break;
+        }
+        if (c == '\r') continue;
+        if (c == 0) {   // a text ends at its first zero byte: the rest of the line is read past
+            while ((c = fsys_getc(f)) != '\n')
+                if (c == EOF) {
+                    read_byte_end(ch);
+                    break;
+                }
+            break;
+        }
+        if (len + 1 >= cap) {
+            cap = cap ? cap * 2 : 256;
+            line = (char *)orv_xrealloc(line, cap);
+        }
+        line[len++] = (char)c;
+    }
+    char *text = (char *)orv_xmalloc(len + 1);
+    if (len) memcpy(text, line, len);
+    text[len] = 0;
+    return text;
 }
 
 int chan_more_data(Channel *ch) {

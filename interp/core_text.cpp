@@ -278,6 +278,13 @@ static bool blank_text(const char *s) {
     return true;
 }
 
+double text_val(const char *s) {
+    if (blank_text(s)) return 0;
+    double v = 0;
+    if (!parse_number(s, &v)) orv_fail("VAL: \"%s\" is not a number", s);
+    return v;
+}
+
 bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
     switch (idx) {
     case BI_LEN: res->num = u8_len(orv_args_(args, 0, name)); return true;
@@ -357,17 +364,7 @@ bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
         vstr(res, buf);
         return true;
     }
-    case BI_VAL: {
-        const char *s = orv_args_(args, 0, name);
-        double v = 0;
-        if (blank_text(s)) {
-            res->num = 0;
-        } else {
-            if (!parse_number(s, &v)) orv_fail("VAL: \"%s\" is not a number", s);
-            res->num = v;
-        }
-        return true;
-    }
+    case BI_VAL: res->num = text_val(orv_args_(args, 0, name)); return true;
     case BI_ISNUM: {
         const char *s = orv_args_(args, 0, name);
         double v;

@@ -448,6 +448,24 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         out->num = cp;
         return true;
     }
+    case BI_VAL: {   // a piece (VAL(LEFT$(...))) is read where it is, not made a text first
+        if (arg_count(args) != 1) return false;
+        TextView v;
+        need_text(text_view(args, &v, true), 0, "VAL");
+        size_t len = v.length();
+        char small[128];
+        std::string big;
+        const char *s = small;
+        if (len < sizeof small) {
+            memcpy(small, v.p, len);
+            small[len] = 0;
+        } else {
+            big.assign(v.p, len);
+            s = big.c_str();
+        }
+        out->num = text_val(s);
+        return true;
+    }
     case BI_INSTR: {
         int n = arg_count(args);
         if (n < 2) return false;

@@ -107,6 +107,11 @@ void exec_redim(Node *stmt);
 // APPEND, INSERT, REMOVE, FIND (114-117).
 void arr_query_builtin(Value *res, int idx, Node *args, const char *name);
 void list_builtin(Value *res, int idx, Node *args, const char *name);
+// APPEND of the number x to the list a, for a compiled APPEND of a list of
+// numbers: false, with nothing changed, where list_builtin would raise (a
+// list of records, not one dimension, SORT working on it, the largest size).
+// Never raises.
+bool list_append_num(ArrayBlock *a, double x);
 
 // ---- Variables (vars.cpp) ----
 // Lookup in the current scope: the local table, the outer one, the EXTERNAL

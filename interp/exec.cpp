@@ -134,6 +134,21 @@ void assign(Node *t, const Value *v) {
     store_checked(t, lvalue_ptr(t), v);
 }
 
+void assign_take(Node *t, Value *v) {
+    if (v->kind != V_STR || function_result_target(t) || t->kind == N_SUBSTR) {
+        assign(t, v);
+        return;
+    }
+    Value *dst = lvalue_ptr(t);
+    if (dst->kind != V_STR) {   // store_checked's messages
+        store_checked(t, dst, v);
+        return;
+    }
+    vfree(dst);
+    *dst = *v;
+    *v = vnum(0);
+}
+
 // ---- statements ----------------------------------------------------------------
 
 static inline void serve_stop() {
@@ -402,7 +417,7 @@ static inline double for_load(VarEntry *e) {
 }
 
 // ---- tight FOR loops ----
-// A FOR body made only of compiled assignments, EXITs, and IFs with compiled
+// A FOR body made only of compiled assignments and APPENDs, EXITs, and IFs with compiled
 // conditions over such statements runs its statements straight from their
 // compiled forms, without the work before each statement: the line for
 // errors is written when the loop is left (from the last statement run),
@@ -464,6 +479,8 @@ static int tight_chain(Node *first, const Value *loop, int nest) {
             if ((t = tight_root(s)) != TIGHT_YES) return t;
             const FastRoot *r = (const FastRoot *)s->fast;
             if (!r->target && r->dst == loop) return TIGHT_NOT_YET;
+        } else if (s->kind == N_BUILTIN_STMT) {   // a compiled APPEND
+            if ((t = tight_root(s)) != TIGHT_YES) return t;
         } else if (s->kind == N_SWAP) {
             if ((t = tight_root(s)) != TIGHT_YES) return t;
             if (fast_swap_has_var((const FastRoot *)s->fast, loop)) return TIGHT_NOT_YET;
@@ -493,6 +510,8 @@ static int tight_nested(Node *first, const Value *loop, Node **last, bool *reloa
 // would report, or nullptr when the ordinary way has already set it;
 // *reload is set when a statement ran the ordinary way. The branches of an
 // IF in the body are inline too; deeper ones are a call.
+static_assert(N_IF < N_SELECT && N_SELECT < N_EXIT && N_SELECT < N_SWAP && N_SELECT < N_BUILTIN_STMT && N_LET < N_IF,
+              "tight_pass tells an IF or a SELECT from the other tight statements by one comparison");
 template <int LEVEL = 0>
 [[gnu::always_inline]] static inline int tight_pass(Node *first, const Value *loop, Node **last, bool *reload) {
     for (Node *s = first; s; s = s->next) {
@@ -502,17 +521,25 @@ template <int LEVEL = 0>
                 *last = s;
                 continue;
             }
-        } else if (s->kind == N_SWAP) {
-            FastRoot *r = bound_root(s);
-            if (r && !fast_swap_has_var(r, loop) && fast_swap_bound(r)) {
-                *last = s;
-                continue;
+        } else if (s->kind > N_SELECT) {   // SWAP, EXIT or APPEND: an IF costs one test less
+            if (s->kind == N_SWAP) {
+                FastRoot *r = bound_root(s);
+                if (r && !fast_swap_has_var(r, loop) && fast_swap_bound(r)) {
+                    *last = s;
+                    continue;
+                }
+            } else if (s->kind == N_EXIT) {   // as run_one leaves it: the line is the EXIT's
+                orv_cur_line = s->line;
+                cur_file = s->file;
+                *last = nullptr;
+                return s->flag;
+            } else {
+                FastRoot *r = bound_root(s);
+                if (r && fast_let_bound(r)) {
+                    *last = s;
+                    continue;
+                }
             }
-        } else if (s->kind == N_EXIT) {   // as run_one leaves it: the line is the EXIT's
-            orv_cur_line = s->line;
-            cur_file = s->file;
-            *last = nullptr;
-            return s->flag;
         } else if (FastRoot *r = bound_root(s->a)) {   // an IF or a SELECT
             fast_bad = false;
             double x = r->top->fn(r->top);
@@ -941,6 +968,7 @@ static int run_stmt(Node *s) {
         return DONE_OK;
     }
     case N_BUILTIN_STMT: {
+        if (fast_append(s)) return DONE_OK;
         TempValue r;
         eval(&r.v, s->a);
         return DONE_OK;

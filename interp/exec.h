@@ -15,6 +15,10 @@ Proc *orv_find_proc_here(const char *upper_name);
 // assignment ("String assigned to a numeric variable", ...). The value stays
 // the caller's. Raises.
 void assign(Node *target, const Value *value);
+// assign for a text the caller no longer needs: into a string variable,
+// element or field it moves instead of being copied (value is then number
+// 0); anything else is assign's. The same checks, in the same order.
+void assign_take(Node *target, Value *value);
 
 // Error state that ERR$, ERRLINE and ERRCODE read.
 extern char last_err[1024];

@@ -964,6 +964,41 @@ void compile_call(Node *s) {
     s->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, s);
 }
 
+// APPEND(list, x) to a list of numbers: the value first, as list_builtin
+// takes it, then the list, which leaves to the ordinary way whatever would
+// raise (list_append_num).
+bool store_append(const FastRoot *r) {
+    fast_bad = false;
+    double v = r->top->fn(r->top);
+    return !fast_bad && list_append_num(r->target->arr, v);
+}
+
+// Compiles the statement s (N_BUILTIN_STMT) into its FastRoot when it is
+// APPEND(list, x) with a list named plainly, without "$", and a value that
+// compiles and whose calls change no variable; else marks it FAST_NONE.
+void compile_append(Node *s) {
+    s->fast = FAST_NONE;
+    Node *c = s->a;
+    if (c->kind != N_CALL || c->ref_kind != RK_BUILTIN || c->op != BI_APPEND) return;
+    Node *list = c->a;
+    if (!list || !list->next || list->next->next) return;   // the ordinary way counts them
+    if (list->kind != N_NAME || name_class(list) != RK_VAR || orv_is_str_name(list->text)) return;
+    Builder b;
+    later_name = nullptr;
+    FNode *top = compile_node(b, list->next, 0);
+    if (!top) {
+        if (later_name) s->fast = nullptr;   // as compile does
+        return;
+    }
+    if (b.writes) return;
+    FNode *target = new_fnode();
+    b.binds.push_back(Bind{list, nullptr, &target->arr, 0});
+    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
+    r->target = target;
+    r->store = store_append;
+    s->fast = finish_root(r, b, top, list->next);
+}
+
 // The entry a bind's name cache holds for the current scope, as
 // var_node_cached finds it, with the commonest kinds checked inline. A
 // compiled root's names are not stamped: only the tree walk reads the stamp.
@@ -1683,6 +1718,9 @@ bool fast_swap_run(Node *s) {
 }
 bool fast_call_run(Node *s) {
     return stmt_first(s, compile_call) && fast_stmt_bound<fast_call_bound>(s, (FastRoot *)s->fast);
+}
+bool fast_append_run(Node *s) {
+    return stmt_first(s, compile_append) && fast_stmt_bound<fast_let_bound>(s, (FastRoot *)s->fast);
 }
 bool fast_let_run(Node *s) { return stmt_first(s, compile_let) && fast_stmt_bound<fast_let_bound>(s, (FastRoot *)s->fast); }
 

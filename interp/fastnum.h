@@ -209,6 +209,13 @@ inline bool fast_call(Node *s) { return fast_stmt<fast_call_bound, fast_call_run
 // a variable (2): its kind then, else 0.
 int fast_fill_kind(const FastRoot *r, const Value *index_var);
 
+// Runs the statement s (N_BUILTIN_STMT) from its compiled form when it is
+// APPEND of a number, found without effects, to a list of numbers: true when
+// it is done, false when the statement must run the ordinary way. Never raises.
+// Its FastRoot is an assignment's: the value, and the list as its target.
+bool fast_append_run(Node *s);
+inline bool fast_append(Node *s) { return fast_stmt<fast_let_bound, fast_append_run>(s); }
+
 // Runs the assignment s (N_LET) from its compiled form: true when it is done,
 // false when exec_let must run it. Never raises.
 inline bool fast_let(Node *s) { return fast_stmt<fast_let_bound, fast_let_run>(s); }

@@ -29,11 +29,6 @@ struct AreaKeep {             // err_area as it was, restored however the statem
     ~AreaKeep() { err_area = saved; }
 };
 
-struct HeapText {             // a heap text owned until the scope ends
-    char *p = nullptr;
-    ~HeapText() { free(p); }
-};
-
 struct Redirect {             // PRINT output into a channel for one item, then back to the console
     FILE *saved_file = o_file;
     int *saved_col = o_col;
@@ -240,10 +235,11 @@ static void chan_line_input_n(int n, Node *targets) {
         if (!target_is_text(t)) orv_fail("LINE INPUT requires a string variable");
     chan_drop_fields(ch);
     for (Node *t = targets; t; t = t->next) {
-        HeapText line;
-        line.p = chan_line(ch);
-        if (!line.p) orv_fail("End of file on channel #%d", n);
-        assign_text(t, line.p);
+        char *line = chan_line(ch);
+        if (!line) orv_fail("End of file on channel #%d", n);
+        TempValue v;
+        vstr_take(&v.v, line);
+        assign_take(t, &v.v);
     }
 }
 

@@ -691,7 +691,24 @@ int parse_number(const char *text, double *out) {
             return 1;
         }
     }
-    // 3. Decimal: only digits, "+-.eE" and blanks, at least one digit.
+    // 3. Decimal. A whole number of up to 15 digits is exact as it is
+    // summed up, as from_chars would read it.
+    {
+        const char *q = p;
+        bool neg = false;
+        if (*q == '+' || *q == '-') neg = (*q++ == '-');
+        const char *digits = q;
+        double v = 0;
+        while (is_digit(*q) && q - digits < 15) v = v * 10 + (*q++ - '0');
+        if (q > digits && !is_digit(*q) && *q != '.' && *q != 'e' && *q != 'E') {
+            while (is_blank(*q)) q++;
+            if (!*q) {
+                *out = neg ? -v : v;
+                return 1;
+            }
+        }
+    }
+    // Only digits, "+-.eE" and blanks, at least one digit.
     bool any_digit = false;
     for (const char *c = p; *c; c++) {
         if (is_digit(*c)) any_digit = true;
