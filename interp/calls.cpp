@@ -701,7 +701,7 @@ int exec_callstmt(Node *s) {
         }
     }
     if (p->is_function) orv_fail("%s is a FUNCTION - use it in an expression, not with CALL", p->name);
-    if (!(s->flag & 1) && fast_call(s)) return DONE_OK;
+    if (fast_call(s)) return DONE_OK;   // never for a computed name
     TempValue r;
     orv_call_user(&r.v, p, s->a);
     return DONE_OK;

@@ -417,7 +417,7 @@ static inline double for_load(VarEntry *e) {
 }
 
 // ---- tight FOR loops ----
-// A FOR body made only of compiled assignments and APPENDs, EXITs, and IFs with compiled
+// A FOR body made only of compiled assignments, APPENDs and SUB calls, EXITs, and IFs with compiled
 // conditions over such statements runs its statements straight from their
 // compiled forms, without the work before each statement: the line for
 // errors is written when the loop is left (from the last statement run),
@@ -479,7 +479,7 @@ static int tight_chain(Node *first, const Value *loop, int nest) {
             if ((t = tight_root(s)) != TIGHT_YES) return t;
             const FastRoot *r = (const FastRoot *)s->fast;
             if (!r->target && r->dst == loop) return TIGHT_NOT_YET;
-        } else if (s->kind == N_BUILTIN_STMT) {   // a compiled APPEND
+        } else if (s->kind == N_BUILTIN_STMT || s->kind == N_CALLSTMT) {   // a compiled APPEND or SUB call
             if ((t = tight_root(s)) != TIGHT_YES) return t;
         } else if (s->kind == N_SWAP) {
             if ((t = tight_root(s)) != TIGHT_YES) return t;
@@ -510,7 +510,8 @@ static int tight_nested(Node *first, const Value *loop, Node **last, bool *reloa
 // would report, or nullptr when the ordinary way has already set it;
 // *reload is set when a statement ran the ordinary way. The branches of an
 // IF in the body are inline too; deeper ones are a call.
-static_assert(N_IF < N_SELECT && N_SELECT < N_EXIT && N_SELECT < N_SWAP && N_SELECT < N_BUILTIN_STMT && N_LET < N_IF,
+static_assert(N_IF < N_SELECT && N_SELECT < N_EXIT && N_SELECT < N_SWAP && N_SELECT < N_BUILTIN_STMT &&
+                  N_SELECT < N_CALLSTMT && N_LET < N_IF,
               "tight_pass tells an IF or a SELECT from the other tight statements by one comparison");
 template <int LEVEL = 0>
 [[gnu::always_inline]] static inline int tight_pass(Node *first, const Value *loop, Node **last, bool *reload) {
@@ -521,7 +522,7 @@ template <int LEVEL = 0>
                 *last = s;
                 continue;
             }
-        } else if (s->kind > N_SELECT) {   // SWAP, EXIT or APPEND: an IF costs one test less
+        } else if (s->kind > N_SELECT) {   // SWAP, EXIT, APPEND or a SUB call: an IF costs one test less
             if (s->kind == N_SWAP) {
                 FastRoot *r = bound_root(s);
                 if (r && !fast_swap_has_var(r, loop) && fast_swap_bound(r)) {
@@ -535,7 +536,7 @@ template <int LEVEL = 0>
                 return s->flag;
             } else {
                 FastRoot *r = bound_root(s);
-                if (r && fast_let_bound(r)) {
+                if (r && (s->kind == N_CALLSTMT ? fast_call_bound(r) : fast_let_bound(r))) {
                     *last = s;
                     continue;
                 }
