@@ -440,7 +440,7 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
     VarEntry *src = nullptr;
     RefPath *path = nullptr;
     if (arg->kind == N_NAME) {
-        src = var_find(arg->text);
+        src = var_node_find(arg);   // cached, for a compiled call of the same statement
         if (src && src->is_array) arg_name = arg->text;
     } else if (arg->kind == N_FIELD && !(arg->flag & 1)) {
         LocBuf lb;

@@ -20,6 +20,7 @@
 #include "orv_math.h"
 #include "parser.h"
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -38,8 +39,10 @@ enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4, M_EL = 5, M_ELK = 6 };
 // of an expression; a reference to the location that the argument's node
 // gives (a variable, an element, a field); to a frame slot of the caller
 // (pa: a LOCAL, or a FUNCTION's parameter); or to where the caller's own
-// parameter pa refers.
-enum { ARG_VALUE, ARG_LOC, ARG_SLOT, ARG_PARAM };
+// parameter pa refers; for an array parameter, the array that the node
+// holds (arr: bound, or a main-program array) or the caller's own array
+// parameter pa's.
+enum { ARG_VALUE, ARG_LOC, ARG_SLOT, ARG_PARAM, ARG_ARRAY, ARG_ARRAY_PARAM };
 
 // The parameters of the compiled body that runs now (call_fn sets it), and
 // its record parameters' records (nullptr for a number parameter).
@@ -52,6 +55,8 @@ Value **fast_records;
 // into the journal.
 double **fast_refs;
 unsigned fast_outside;
+// And its array parameters' arrays (nullptr for another parameter).
+ArrayBlock **fast_arrays;
 
 // A store, not a call: a compiled node's function then calls nothing on its
 // usual path, and the win64 build's needs no stack frame for it (mingw-w64
@@ -70,32 +75,72 @@ inline double fin(double r) { return std::isfinite(r) ? r : give_up(); }
 // variable in one run of a root keeps the old value here, and a root that
 // gives up puts the old values back (journal_fn, at the top of every root
 // whose calls may change variables: FastRoot.writes). Roots never nest.
-enum { JOURNAL_MAX = 64 };
+enum { JOURNAL_MAX = 64, JOURNAL_MORE_MAX = 1 << 20 };
 struct JournalEntry {
     double *at;
     double old;
 };
 JournalEntry journal[JOURNAL_MAX];
 int journal_n;
+// A root that changes many locations (a SUB that sorts an array): once the
+// journal is full, further first changes are kept here, in order, without
+// looking for earlier ones, and an array whose changes would cost more
+// entries than its size keeps a copy of all its numbers instead.
+std::vector<JournalEntry> journal_more;
+struct ArrayCopy {
+    ArrayBlock *a;
+    double *nums;   // a->count numbers
+};
+std::vector<ArrayCopy> journal_arrays;
 
 // Notes the number at d before it changes: false (give up, nothing
-// changed) when the journal is full. A SUB's reference parameter that
+// changed) when there is no room left. A SUB's reference parameter that
 // leads out of the compiled frames is noted so too (STEP_SETREF).
 bool journal_note_at(double *d) {
-    for (int i = 0; i < journal_n; i++)
-        if (journal[i].at == d) return true;
-    if (journal_n == JOURNAL_MAX) return false;
-    journal[journal_n++] = JournalEntry{d, *d};
+    if (journal_n < JOURNAL_MAX) {
+        for (int i = 0; i < journal_n; i++)
+            if (journal[i].at == d) return true;
+        journal[journal_n++] = JournalEntry{d, *d};
+        return true;
+    }
+    // Full: a location noted again is put back twice, the older number last.
+    if (journal_more.size() >= JOURNAL_MORE_MAX) return false;
+    journal_more.push_back(JournalEntry{d, *d});
     return true;
 }
 // The same for a variable or element: false also when it holds no number.
 bool journal_note(Value *d) { return d->kind == V_NUM && journal_note_at(&d->num); }
 
+// The same for the element d of the array a.
+bool journal_note_elem(Value *d, ArrayBlock *a) {
+    if (d->kind != V_NUM) return false;
+    for (const ArrayCopy &c : journal_arrays)
+        if (c.a == a) return true;   // its copy has it
+    if (journal_n == JOURNAL_MAX && (size_t)a->count <= 2 * journal_more.size() + 2) {
+        double *nums = (double *)malloc(sizeof(double) * (size_t)a->count);
+        if (!nums) return false;
+        for (int i = 0; i < a->count; i++) nums[i] = a->items[i].num;
+        journal_arrays.push_back(ArrayCopy{a, nums});
+        return true;
+    }
+    return journal_note_at(&d->num);
+}
+
+// Puts back what the root changed when it gave up: the copies first (taken
+// after the entries of earlier changes), then every entry, latest first.
+// Nothing a compiled root runs changes an array's size or an element's kind.
 double journal_fn(const FNode *f) {
     journal_n = 0;
     double v = f->na->fn(f->na);
-    if (fast_bad)
+    if (fast_bad) {
+        for (const ArrayCopy &c : journal_arrays)
+            for (int i = 0; i < c.a->count; i++) c.a->items[i].num = c.nums[i];
+        for (size_t i = journal_more.size(); i-- > 0;) *journal_more[i].at = journal_more[i].old;
         for (int i = journal_n; i-- > 0;) *journal[i].at = journal[i].old;
+    }
+    for (const ArrayCopy &c : journal_arrays) free(c.nums);
+    journal_arrays.clear();
+    journal_more.clear();
     journal_n = 0;
     return v;
 }
@@ -261,6 +306,8 @@ Value *field_loc(const FNode *f) { return field_at(f); }
 double field_fn(const FNode *f) { return num_at(field_at(f)); }
 
 Value *var_loc(const FNode *f) { return f->va; }
+template <int MA> Value *param_elem_loc(const FNode *f) { return elem1_at(fast_arrays[f->pb], opnd_a<MA>(f)); }
+template <int MA> double param_elem_fn(const FNode *f) { return num_at(param_elem_loc<MA>(f)); }
 Value *record_param_loc(const FNode *f) { return fast_records[f->pa]; }
 
 // Built-ins of numbers, computed as core_math computes them; where core_math
@@ -490,6 +537,19 @@ bool record_param(const Builder &b, const char *name) {
     return found;
 }
 
+// In a SUB's body, the position of the array parameter name (the last of
+// that name), or -1. Its elements are read and written in the array that
+// the call was given (fast_arrays).
+int array_param(const Builder &b, const char *name) {
+    int k = 0, found = -1;
+    for (const Node *q = b.proc->params; q; q = q->next, k++)
+        if (strcmp(q->text, name) == 0) found = (q->flag & 1) ? k : -1;
+    return found;
+}
+
+// A record or array parameter: not a number, and not a main-program name.
+bool whole_param(const Builder &b, const char *name) { return record_param(b, name) || array_param(b, name) >= 0; }
+
 FastProc *proc_get(Proc *p);
 double call_fn(const FNode *f);
 double call_records_fn(const FNode *f);
@@ -517,7 +577,7 @@ bool proc_compiling(const FastProc *fp);
 // never turn into arrays; a name without an entry yet would make one (an
 // effect), and an EXTERNAL procedure does not see the main program at all.
 Value *global_num(Builder &b, Node *x) {
-    if (b.proc->is_external || !is_num_var(x) || record_param(b, x->text)) return nullptr;
+    if (b.proc->is_external || !is_num_var(x) || whole_param(b, x->text)) return nullptr;
     VarEntry *e = tfind(&globals, x->text);
     if (!e && !b.missing) b.missing = x->text;   // the first call may make it (FAST_LATER)
     if (!e || e->is_array || e->path || e->alias) return nullptr;
@@ -562,7 +622,7 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
         return true;
     }
     if (b.proc && x->kind == N_NAME && !sub_param(b, param_pos(b, x))) {
-        if (record_param(b, x->text)) return false;
+        if (whole_param(b, x->text)) return false;
         *mode = M_P;
         *pos = param_pos(b, x);
         if (*pos >= 0) return true;
@@ -620,7 +680,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         return f;
     case N_NAME:
         if (b.proc) {
-            if (record_param(b, x->text)) return nullptr;
+            if (whole_param(b, x->text)) return nullptr;
             f->pa = param_pos(b, x);
             f->fn = sub_param(b, f->pa) ? ref_fn : param_fn;
             if (f->pa >= 0) return f;
@@ -704,6 +764,16 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             break;
         }
         if (!is_num_array(x) || !x->a) return nullptr;
+        if (b.proc && array_param(b, x->text) >= 0) {   // one index only
+            if (x->a->next || !compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return nullptr;
+            static const FastFn fns[4] = {param_elem_fn<M_K>, param_elem_fn<M_V>, param_elem_fn<M_N>, param_elem_fn<M_P>};
+            static const FastLoc locs[4] = {param_elem_loc<M_K>, param_elem_loc<M_V>, param_elem_loc<M_N>,
+                                            param_elem_loc<M_P>};
+            f->pb = array_param(b, x->text);
+            f->fn = fns[ma];
+            f->loc = locs[ma];
+            break;
+        }
         ArrayBlock *body_array = nullptr;   // a body reads the main program's arrays where they are
         if (b.proc && !(body_array = global_array(b, x))) return nullptr;
         int n = 0;
@@ -1083,6 +1153,7 @@ bool bind(FastRoot *r) {
 // STEP_GLOBAL stores e into the main-program variable at dst, noted first
 // in the journal; STEP_ELEM stores e into the element whose location e2
 // gives (the value first, as exec_let takes them), noted likewise.
+// (STEP_ELEM's `hidden` is the array parameter whose element it is, or -1.)
 // STEP_SETREF stores e where a SUB's parameter `slot` refers, noted first
 // when that is outside the compiled frames; STEP_CALL calls the SUB e.
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
@@ -1165,7 +1236,8 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             double v = s->e->fn(s->e);
             if (fast_bad) return 0;
             Value *d = s->e2->loc(s->e2);
-            if (fast_bad || !d || !journal_note(d)) return give_up();
+            if (fast_bad || !d || !journal_note_elem(d, s->hidden >= 0 ? fast_arrays[s->hidden] : s->e2->arr))
+                return give_up();
             d->num = v;
             s++;
             break;
@@ -1234,7 +1306,7 @@ Value *record_arg(const FNode *at, const TypeDef *t) {
 enum { BODY_PLAIN, BODY_RECORDS, BODY_REFS };
 template <int KIND>
 [[gnu::always_inline]] inline double call_body(const FNode *f, double *frame, Value **records, double **refs,
-                                               unsigned outside) {
+                                               unsigned outside, ArrayBlock **arrays) {
     const FastProc *p = f->proc;
     const FastStep *steps = p->steps;
     if (fast_bad || !steps || !call_allowed()) return give_up();
@@ -1244,11 +1316,13 @@ template <int KIND>
     Value **up_records = KIND == BODY_RECORDS ? fast_records : nullptr;
     double **up_refs = KIND == BODY_REFS ? fast_refs : nullptr;
     unsigned up_outside = KIND == BODY_REFS ? fast_outside : 0;
+    ArrayBlock **up_arrays = KIND == BODY_REFS ? fast_arrays : nullptr;
     fast_frame = frame;
     if constexpr (KIND == BODY_RECORDS) fast_records = records;
     if constexpr (KIND == BODY_REFS) {
         fast_refs = refs;
         fast_outside = outside;
+        fast_arrays = arrays;
     }
     double r = run_steps(steps);
     fast_frame = up;
@@ -1256,6 +1330,7 @@ template <int KIND>
     if constexpr (KIND == BODY_REFS) {
         fast_refs = up_refs;
         fast_outside = up_outside;
+        fast_arrays = up_arrays;
     }
     depth--;
     return r;
@@ -1265,7 +1340,7 @@ double call_fn(const FNode *f) {
     double frame[FAST_FRAME_MAX];
     int n = f->nidx;
     for (int i = 0; i < n; i++) frame[i] = f->args[i]->fn(f->args[i]);
-    return call_body<BODY_PLAIN>(f, frame, nullptr, nullptr, 0);
+    return call_body<BODY_PLAIN>(f, frame, nullptr, nullptr, 0, nullptr);
 }
 
 // call_fn for a body with record parameters: they are read where the
@@ -1281,7 +1356,7 @@ double call_records_fn(const FNode *f) {
         if (!f->rec_types[i]) frame[i] = f->args[i]->fn(f->args[i]);
         else if (!(records[i] = record_arg(f->args[i], f->rec_types[i]))) return give_up();
     }
-    return call_body<BODY_RECORDS>(f, frame, records, nullptr, 0);
+    return call_body<BODY_RECORDS>(f, frame, records, nullptr, 0, nullptr);
 }
 
 // A SUB's call: each argument passed as the tree walk passes it, in order
@@ -1292,11 +1367,14 @@ double call_records_fn(const FNode *f) {
 double sub_call_fn(const FNode *f) {
     double frame[FAST_FRAME_MAX];
     double *refs[FAST_PARAMS_MAX];
+    ArrayBlock *arrays[FAST_PARAMS_MAX];
     unsigned outside = 0;
     int n = f->nidx;
     for (int i = 0; i < n; i++) {
         const FNode *a = f->args[i];
         switch (f->arg_modes[i]) {
+        case ARG_ARRAY: arrays[i] = a->arr; break;
+        case ARG_ARRAY_PARAM: arrays[i] = fast_arrays[a->pa]; break;
         case ARG_VALUE:
             frame[i] = a->fn(a);
             refs[i] = &frame[i];
@@ -1314,7 +1392,7 @@ double sub_call_fn(const FNode *f) {
         }
         }
     }
-    call_body<BODY_REFS>(f, frame, nullptr, refs, outside);
+    call_body<BODY_REFS>(f, frame, nullptr, refs, outside, arrays);
     return 0;
 }
 
@@ -1342,7 +1420,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
 bool compile_ref_arg(Builder &b, Node *x, const FNode **f, unsigned char *mode) {
     if (orv_is_str_name(x->text)) return false;
     if (x->kind == N_NAME && b.proc) {
-        if (record_param(b, x->text)) return false;
+        if (whole_param(b, x->text)) return false;
         int k = slot_of_name(b, x->text);
         FNode *n = new_fnode();
         n->pa = k;
@@ -1364,6 +1442,30 @@ bool compile_ref_arg(Builder &b, Node *x, const FNode **f, unsigned char *mode) 
     return true;
 }
 
+// The argument x for a SUB's numeric array parameter: an array named
+// plainly, the caller's own array parameter or a main-program array in a
+// body (whose block stays the entry's), a bound one in a root.
+bool compile_array_arg(Builder &b, Node *x, const FNode **f, unsigned char *mode) {
+    if (x->kind != N_NAME || name_class(x) != RK_VAR || orv_is_str_name(x->text)) return false;
+    FNode *n = new_fnode();
+    *f = n;
+    *mode = ARG_ARRAY;
+    if (!b.proc) {
+        b.binds.push_back(Bind{x, nullptr, &n->arr, 0});
+        b.inner.push_back(x);
+        return true;
+    }
+    if ((n->pa = array_param(b, x->text)) >= 0) {
+        *mode = ARG_ARRAY_PARAM;
+        return true;
+    }
+    if (b.proc->is_external || slot_of_name(b, x->text) >= 0) return false;
+    VarEntry *e = tfind(&globals, x->text);
+    if (!e || !e->is_array || e->path || e->alias || !e->array) return false;
+    n->arr = e->array;
+    return true;
+}
+
 // The SUB call statement s (N_CALLSTMT, the SUB named in the statement)
 // into its node, when the SUB's body compiles and every argument does;
 // nullptr otherwise. Its arguments are taken as orv_call_user takes them.
@@ -1378,7 +1480,12 @@ FNode *compile_sub_call(Builder &b, Node *s) {
     const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)n + 1));
     unsigned char *modes = (unsigned char *)tree_alloc((size_t)n + 1);
     n = 0;
-    for (Node *i = s->a; i; i = i->next, n++) {
+    const Node *q = p->params;
+    for (Node *i = s->a; i; i = i->next, q = q->next, n++) {
+        if (q->flag & 1) {
+            if (!compile_array_arg(b, i, &args[n], &modes[n])) return nullptr;
+            continue;
+        }
         bool by_ref = i->kind == N_FIELD || ((i->kind == N_NAME || i->kind == N_CALL) && name_class(i) == RK_VAR);
         if (by_ref ? !compile_ref_arg(b, i, &args[n], &modes[n]) : !(args[n] = compile_node(b, i, 0))) return nullptr;
         if (!by_ref) modes[n] = ARG_VALUE;
@@ -1422,6 +1529,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             if (!at || !at->loc) return false;
             FastStep g = step_of(STEP_ELEM, e);
             g.e2 = at;
+            g.hidden = array_param(b, s->a->text);   // the array: a parameter's, or at's own
             out.push_back(g);
             b.writes = b.may_write = true;
         } else if (s->kind == N_LET && !s->a->next) {
@@ -1430,7 +1538,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             Node *t = s->a;
             int k = -1;
             bool own = b.proc->is_function && t->kind == N_NAME && name_class(t) != RK_VAR && strcmp(t->text, b.proc->name) == 0;
-            if (t->kind == N_NAME && record_param(b, t->text)) return false;   // the record itself: the tree walk's
+            if (t->kind == N_NAME && whole_param(b, t->text)) return false;   // the record itself: the tree walk's
             Value *global = nullptr;
             if (!own && (k = param_pos(b, t)) < 0 && !(global = global_num(b, t))) return false;
             const FNode *e = compile_node(b, s->b, 0);
@@ -1460,7 +1568,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             }
         } else if (s->kind == N_FOR) {
             // Over a parameter or LOCAL: a name of the main program would be an effect.
-            int k = orv_is_str_name(s->text) || record_param(b, s->text) ? -1 : slot_of_name(b, s->text);
+            int k = orv_is_str_name(s->text) || whole_param(b, s->text) ? -1 : slot_of_name(b, s->text);
             if (k < 0 || sub_param(b, k) || st.next_slot + 2 > FAST_FRAME_MAX) return false;
             FastStep f = step_of(STEP_FOR, compile_node(b, s->a, 0), k);
             f.e2 = compile_node(b, s->b, 0);
@@ -1559,7 +1667,8 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     if (p->is_function && orv_is_str_name(p->name)) return false;
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
-        if ((q->flag & 1) || q->c || orv_is_str_name(q->text) || (q->b && (!p->is_function || !find_type(q->b->text))))
+        if (((q->flag & 1) && p->is_function) || q->c || orv_is_str_name(q->text) ||
+            (q->b && (!p->is_function || !find_type(q->b->text))))
             return false;
     if (n > FAST_PARAMS_MAX) return false;
     p->nparams = n;   // as calls.cpp counts them
