@@ -96,23 +96,25 @@ std::vector<ArrayCopy> journal_arrays;
 // Notes the number at d before it changes: false (give up, nothing
 // changed) when there is no room left. A SUB's reference parameter that
 // leads out of the compiled frames is noted so too (STEP_SETREF).
-bool journal_note_at(double *d) {
-    if (journal_n < JOURNAL_MAX) {
-        for (int i = 0; i < journal_n; i++)
-            if (journal[i].at == d) return true;
-        journal[journal_n++] = JournalEntry{d, *d};
-        return true;
-    }
+[[gnu::noinline]] bool journal_note_more(double *d) {
     // Full: a location noted again is put back twice, the older number last.
     if (journal_more.size() >= JOURNAL_MORE_MAX) return false;
     journal_more.push_back(JournalEntry{d, *d});
     return true;
 }
+// Inline: a loop that changes one variable again and again finds it at once.
+[[gnu::always_inline]] inline bool journal_note_at(double *d) {
+    if (journal_n == JOURNAL_MAX) return journal_note_more(d);
+    for (int i = 0; i < journal_n; i++)
+        if (journal[i].at == d) return true;
+    journal[journal_n++] = JournalEntry{d, *d};
+    return true;
+}
 // The same for a variable or element: false also when it holds no number.
-bool journal_note(Value *d) { return d->kind == V_NUM && journal_note_at(&d->num); }
+[[gnu::always_inline]] inline bool journal_note(Value *d) { return d->kind == V_NUM && journal_note_at(&d->num); }
 
-// The same for the element d of the array a.
-bool journal_note_elem(Value *d, ArrayBlock *a) {
+// The same for the element d of the array a, once the journal is full.
+[[gnu::noinline]] bool journal_note_spill(Value *d, ArrayBlock *a) {
     if (d->kind != V_NUM) return false;
     for (const ArrayCopy &c : journal_arrays)
         if (c.a == a) return true;   // its copy has it
@@ -125,14 +127,16 @@ bool journal_note_elem(Value *d, ArrayBlock *a) {
     }
     return journal_note_at(&d->num);
 }
+// The same for the element d of the array a (no array has a copy before the journal is full).
+[[gnu::always_inline]] inline bool journal_note_elem(Value *d, ArrayBlock *a) {
+    return journal_n < JOURNAL_MAX ? journal_note(d) : journal_note_spill(d, a);
+}
 
 // Puts back what the root changed when it gave up: the copies first (taken
 // after the entries of earlier changes), then every entry, latest first.
 // Nothing a compiled root runs changes an array's size or an element's kind.
-double journal_fn(const FNode *f) {
-    journal_n = 0;
-    double v = f->na->fn(f->na);
-    if (fast_bad) {
+[[gnu::noinline]] void journal_close(bool undo) {
+    if (undo) {
         for (const ArrayCopy &c : journal_arrays)
             for (int i = 0; i < c.a->count; i++) c.a->items[i].num = c.nums[i];
         for (size_t i = journal_more.size(); i-- > 0;) *journal_more[i].at = journal_more[i].old;
@@ -141,6 +145,12 @@ double journal_fn(const FNode *f) {
     for (const ArrayCopy &c : journal_arrays) free(c.nums);
     journal_arrays.clear();
     journal_more.clear();
+}
+
+double journal_fn(const FNode *f) {
+    journal_n = 0;
+    double v = f->na->fn(f->na);
+    if (fast_bad || journal_n == JOURNAL_MAX) journal_close(fast_bad);   // only a full journal spilled
     journal_n = 0;
     return v;
 }
@@ -559,7 +569,7 @@ double call_records_fn(const FNode *f);
 // variable exists; until then a root whose compiling meets it is not
 // compiled for good either (later_name says so), for a few tries.
 #define FAST_LATER ((void *)4)
-enum { LATER_TRIES_MAX = 8 };
+enum { LATER_TRIES_MAX = 64 };
 struct LaterProc {
     Proc *proc;
     const char *name;   // the variable it waits for
