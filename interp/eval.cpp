@@ -243,6 +243,121 @@ static bool bin_result(double *x, const Value *out) {
     return bin_result(x, out);
 }
 
+// ---- Chains of joins ----
+// "a$ + b$ + c$" is a left-deep chain of joins. When its leftmost operand
+// gives a text, the whole chain is built in one buffer: each operand is read
+// as a view (a literal or a variable in place, MID$ and its kin as pieces
+// of their text) and copied at once, before the next one is evaluated, so
+// what was read cannot change under it. The operands are evaluated in the
+// same order, with the same errors and size limit, as by joining two at a
+// time.
+
+enum { JOIN_CHAIN_MAX = 16 };
+
+// The joins of the chain whose outermost join is n, outermost first, and
+// their count; 0 when the chain is longer than JOIN_CHAIN_MAX (its inner
+// part is then a chain of its own) or its leftmost operand is surely no
+// text: only a literal text or a name ending in $ may give one.
+static int join_chain(Node *n, Node **joins) {
+    int count = 0;
+    Node *l = n;
+    for (; l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a) {
+        if (count == JOIN_CHAIN_MAX) return 0;
+        joins[count++] = l;
+    }
+    if (l->kind == N_STR) return count;
+    if (l->kind != N_NAME && l->kind != N_CALL && l->kind != N_FIELD) return 0;
+    return orv_is_str_name(l->text) ? count : 0;
+}
+
+// The text being built: on the stack while it is short.
+struct JoinBuf {
+    char local[256];
+    char *p = local;
+    size_t len = 0, cap = sizeof local;
+    JoinBuf() = default;
+    ~JoinBuf() {
+        if (p != local) free(p);
+    }
+    JoinBuf(const JoinBuf &) = delete;
+    JoinBuf &operator=(const JoinBuf &) = delete;
+    void add(const char *s, size_t n) {
+        if (n > ORV_BLOCK_MAX - 1 - len) orv_out_of_memory();   // the limit of a join of two
+        if (len + n + 1 > cap) {
+            size_t c = cap * 2;
+            while (c < len + n + 1) c *= 2;
+            if (c > ORV_BLOCK_MAX) c = len + n + 1;
+            if (p == local) {
+                p = (char *)orv_xmalloc(c);
+                memcpy(p, local, len);
+            } else {
+                p = (char *)orv_xrealloc(p, c);
+            }
+            cap = c;
+        }
+        memcpy(p + len, s, n);
+        len += n;
+    }
+    // The text as a value of its own (an empty text is none).
+    void take(Value *out) {
+        *out = vnum(0);
+        out->kind = V_STR;
+        if (!len) return;
+        char *t;
+        if (p == local) {
+            t = (char *)orv_xmalloc(len + 1);
+            memcpy(t, local, len);
+        } else {
+            t = p;
+            p = local;
+        }
+        t[len] = 0;
+        out->str = t;
+    }
+};
+
+// The chain of the count joins (outermost first) as eval_num_or gives it.
+static bool eval_join_chain(Node **joins, int count, double *x, Value *out) {
+    JoinBuf buf;
+    {
+        TextView first;
+        if (!text_view(joins[count - 1]->a, &first, true)) {
+            // Not a text after all: each join the general way, innermost first.
+            *out = first.own;
+            first.own = vnum(0);
+            bool num = out->kind == V_NUM;
+            double a = out->num;
+            for (int i = count - 1; i >= 0; i--) {
+                Node *j = joins[i];
+                if (!num) {
+                    num = bin_left_value(j, &a, out);
+                    continue;
+                }
+                double b;
+                if (operand(j->b, &b, out)) a = num_op(j->op, a, b);
+                else num = bin_right_value(j, a, &a, out);
+            }
+            if (num) *x = a;
+            return num;
+        }
+        buf.add(first.p, first.length());
+    }
+    for (int i = count - 1; i >= 0; i--) {
+        Node *j = joins[i];
+        TextView tv;
+        if (!text_view(j->b, &tv, true)) {   // bin_values' errors for a text and what is not one
+            int k = tv.own.kind;
+            if (k == V_REC || k == V_ARR)
+                orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
+            if (j->op == OP_ADD) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
+            orv_fail("Operator & joins only strings (convert numbers with STR$)");
+        }
+        buf.add(tv.p, tv.length());
+    }
+    buf.take(out);
+    return false;
+}
+
 static bool eval_other(Node *n, double *x, Value *out);
 
 // Operators on numbers are the hot case: kept small here, everything else
@@ -259,6 +374,10 @@ bool eval_num_or(Node *n, double *x, Value *out) {
     }
     if (n->kind == N_BIN) {
         if (n->fast == FAST_TEXT && fast_text_compare(n, x)) return true;
+        if (n->op == OP_ADD || n->op == OP_CAT) {
+            Node *joins[JOIN_CHAIN_MAX];
+            if (int count = join_chain(n, joins)) return eval_join_chain(joins, count, x, out);
+        }
         // Left operand, then right one, then the kinds: the order errors come in.
         // A value that is not a number waits in *out for the general part.
         double a, b;
