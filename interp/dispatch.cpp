@@ -338,6 +338,32 @@ static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
         tv->p = tv->bytes;
         return true;
     }
+    case BI_STR_S: {
+        if (n != 1) return false;
+        AreaScope area(AREA_CORE);
+        double x;
+        NotNum hold;
+        bool is_num = num_arg(args, &x, &hold);
+        num_core(need_num(is_num, x, 0, "STR$"), tv->bytes);
+        tv->len = strlen(tv->bytes);
+        tv->p = tv->bytes;
+        return true;
+    }
+    case BI_LTRIM_S: case BI_RTRIM_S: case BI_TRIM_S: {   // the text less its spaces at one end or both
+        if (n != 1) return false;
+        AreaScope area(AREA_CORE);
+        TextView src;
+        need_text(text_view(args, &src, lend), 0, btab[idx].name);
+        size_t from = 0, to = src.length();
+        if (idx != BI_RTRIM_S)
+            while (from < to && src.p[from] == ' ') from++;
+        if (idx != BI_LTRIM_S)
+            while (to > from && src.p[to - 1] == ' ') to--;
+        view_take(tv, &src);
+        tv->p += from;
+        tv->len = to - from;
+        return true;
+    }
     case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: {
         if (n < 2 || n > (idx == BI_MID_S ? 3 : 2)) return false;
         AreaScope area(AREA_CORE);
@@ -469,7 +495,28 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         out->num = text_instr(start, s.p, s.length(), f.p, f.length(), block);
         return true;
     }
-    case BI_CHR_S: case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: {
+    case BI_UCASE_S: case BI_LCASE_S: {
+        if (arg_count(args) != 1) return false;
+        TextView v;
+        need_text(text_view(args, &v, true), 0, btab[idx].name);
+        text_case(out, v.p, v.length(), idx == BI_UCASE_S);
+        return true;
+    }
+    case BI_VAL: {
+        if (arg_count(args) != 1) return false;
+        TextView v;
+        need_text(text_view(args, &v, true), 0, "VAL");
+        size_t len = v.length();
+        if (v.p[len] == 0) {   // a whole text, or a piece at its end
+            out->num = text_val(v.p);
+            return true;
+        }
+        std::string piece(v.p, len);
+        out->num = text_val(piece.c_str());
+        return true;
+    }
+    case BI_CHR_S: case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: case BI_STR_S: case BI_LTRIM_S: case BI_RTRIM_S:
+    case BI_TRIM_S: {
         TextView v;
         if (!view_builtin(idx, args, &v, true)) return false;
         view_result(out, &v);
