@@ -321,7 +321,32 @@ static double need_num(bool is_num, double x, int i, const char *name) {
     return x;
 }
 
-// MID$, LEFT$, RIGHT$ or CHR$ of the argument chain args, as a view in tv.
+// view_builtin's other built-ins, the TRIM$ family, kept apart
+// so that the loops' MID$ and CHR$ pay nothing for them.
+[[gnu::noinline]] static bool view_other(int idx, int n, Node *args, TextView *tv, bool lend) {
+    switch (idx) {
+    case BI_LTRIM_S: case BI_RTRIM_S: case BI_TRIM_S: {   // the text less its spaces at one end or both
+        if (n != 1) return false;
+        AreaScope area(AREA_CORE);
+        TextView src;
+        need_text(text_view(args, &src, lend), 0, btab[idx].name);
+        size_t from = 0, to = src.length();
+        if (idx != BI_RTRIM_S)
+            while (from < to && src.p[from] == ' ') from++;
+        if (idx != BI_LTRIM_S)
+            while (to > from && src.p[to - 1] == ' ') to--;
+        view_take(tv, &src);
+        tv->p += from;
+        tv->len = to - from;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// MID$, LEFT$, RIGHT$, CHR$, STR$, LTRIM$, RTRIM$ or TRIM$ of the argument
+// chain args, as a view in tv.
 // Returns false, having evaluated nothing, for another index or another
 // number of arguments. The error area is the built-in's, as call_builtin sets it.
 static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
@@ -347,21 +372,6 @@ static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
         num_core(need_num(is_num, x, 0, "STR$"), tv->bytes);
         tv->len = strlen(tv->bytes);
         tv->p = tv->bytes;
-        return true;
-    }
-    case BI_LTRIM_S: case BI_RTRIM_S: case BI_TRIM_S: {   // the text less its spaces at one end or both
-        if (n != 1) return false;
-        AreaScope area(AREA_CORE);
-        TextView src;
-        need_text(text_view(args, &src, lend), 0, btab[idx].name);
-        size_t from = 0, to = src.length();
-        if (idx != BI_RTRIM_S)
-            while (from < to && src.p[from] == ' ') from++;
-        if (idx != BI_LTRIM_S)
-            while (to > from && src.p[to - 1] == ' ') to--;
-        view_take(tv, &src);
-        tv->p += from;
-        tv->len = to - from;
         return true;
     }
     case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: {
@@ -403,7 +413,7 @@ static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
         return true;
     }
     default:
-        return false;
+        return view_other(idx, n, args, tv, lend);
     }
 }
 
