@@ -254,20 +254,18 @@ static bool bin_result(double *x, const Value *out) {
 
 enum { JOIN_CHAIN_MAX = 16 };
 
-// The joins of the chain whose outermost join is n, outermost first, and
-// their count; 0 when the chain is longer than JOIN_CHAIN_MAX (its inner
-// part is then a chain of its own) or its leftmost operand is surely no
-// text: only a literal text or a name ending in $ may give one.
-static int join_chain(Node *n, Node **joins) {
+// Whether the chain of joins whose outermost join is n is one to build at
+// once: at most JOIN_CHAIN_MAX joins (a longer one's inner part is a chain
+// of its own), and a leftmost operand that may give a text, a literal text
+// or a name ending in $. Never raises.
+static bool join_chain(const Node *n) {
     int count = 0;
-    Node *l = n;
-    for (; l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a) {
-        if (count == JOIN_CHAIN_MAX) return 0;
-        joins[count++] = l;
-    }
-    if (l->kind == N_STR) return count;
-    if (l->kind != N_NAME && l->kind != N_CALL && l->kind != N_FIELD) return 0;
-    return orv_is_str_name(l->text) ? count : 0;
+    const Node *l = n;
+    for (; l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a)
+        if (++count > JOIN_CHAIN_MAX) return false;
+    if (l->kind == N_STR) return true;
+    if (l->kind != N_NAME && l->kind != N_CALL && l->kind != N_FIELD) return false;
+    return orv_is_str_name(l->text);
 }
 
 // The text being built: on the stack while it is short.
@@ -316,8 +314,14 @@ struct JoinBuf {
     }
 };
 
-// The chain of the count joins (outermost first) as eval_num_or gives it.
-static bool eval_join_chain(Node **joins, int count, double *x, Value *out) {
+// The chain of joins whose outermost join is n, as eval_num_or gives it.
+// Apart from eval_num_or, whose frame every level of a deep expression
+// takes.
+[[gnu::noinline]] static bool eval_join_chain(Node *n, double *x, Value *out) {
+    Node *joins[JOIN_CHAIN_MAX];   // outermost first
+    int count = 0;
+    for (Node *l = n; count < JOIN_CHAIN_MAX && l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a)
+        joins[count++] = l;
     JoinBuf buf;
     {
         TextView first;
@@ -374,10 +378,7 @@ bool eval_num_or(Node *n, double *x, Value *out) {
     }
     if (n->kind == N_BIN) {
         if (n->fast == FAST_TEXT && fast_text_compare(n, x)) return true;
-        if (n->op == OP_ADD || n->op == OP_CAT) {
-            Node *joins[JOIN_CHAIN_MAX];
-            if (int count = join_chain(n, joins)) return eval_join_chain(joins, count, x, out);
-        }
+        if ((n->op == OP_ADD || n->op == OP_CAT) && join_chain(n)) return eval_join_chain(n, x, out);
         // Left operand, then right one, then the kinds: the order errors come in.
         // A value that is not a number waits in *out for the general part.
         double a, b;
