@@ -438,6 +438,16 @@ bool text_view(Node *n, TextView *tv, bool lend) {
         return true;
     }
     if (n->kind == N_CALL && name_class(n) == RK_BUILTIN && view_builtin(n->op, n->a, tv, lend)) return true;
+    if (lend && (n->kind == N_CALL || n->kind == N_FIELD)) {
+        // An element or a field that the caches find without any effect:
+        // where the general way finds it, without its copy.
+        const Value *v = n->kind == N_CALL ? elem_quick(n) : field_quick(n);
+        if (v && v->kind == V_STR) {
+            tv->p = vtext(v);
+            tv->len = TV_UNMEASURED;
+            return true;
+        }
+    }
     eval(&tv->own, n);
     if (tv->own.kind != V_STR) return false;
     tv->p = vtext(&tv->own);

@@ -79,6 +79,16 @@ u$ = "é€ab"
 PRINT RIGHT$(u$, 2) + "|" + RIGHT$(u$, 3) + "|" + RIGHT$(u$, 4) + "|" + RIGHT$(u$, 9) + "|" + RIGHT$(u$, 0) + "|" + RIGHT$(u$, -2) + "|"
 ' expect: ab|€ab|é€ab|é€ab|||
 PRINT RIGHT$("ab", 2) + "|" + RIGHT$(MID$("abcdef", 2, 3), 2) + "|"; LEN(RIGHT$(m$, 2)); ASC(RIGHT$(m$, 2)); ASC(RIGHT$(m$, 1))   ' expect: ab|cd| 2  65  233
+' Elements and fields are read where they are, unless a later argument may
+' change them: then as they were when read.
+FOR k = 1 TO 2   ' the second time, the caches find them at once
+  a$(1) = "one": a$(3) = "3"
+  PRINT MID$(a$(1), 2) + "|" + MID$(a$(1), grows(2), 2) + "|" + a$(1) + "|"; INSTR(a$(1), a$(3)); INSTR(a$(1), grow$)
+NEXT k
+' expect: ne|ne|ONE+| 0  4
+' expect: ne|ne|ONE+| 0  4
+t.names$(2) = "xy"
+PRINT LEN(t.name$ + t.names$(2)); INSTR(t.names$(2), "y"); UCASE$(t.names$(2)); VAL(MID$(t.names$(1), 2) + "7")   ' expect:  4  2 XY 17
 END
 
 FUNCTION change$(c$)
@@ -90,6 +100,11 @@ FUNCTION grow$
   a$(1) = a$(1) + "+"
   a$(3) = a$(3) + "+"
   RETURN "+"
+END FUNCTION
+
+FUNCTION grows(k)
+  a$(1) = UCASE$(a$(1)) + "+"
+  RETURN k
 END FUNCTION
 
 FUNCTION num(k)
