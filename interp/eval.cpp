@@ -268,6 +268,19 @@ static bool join_chain(const Node *n) {
     return orv_is_str_name(l->text);
 }
 
+// join_chain's answer, kept in the outermost join's Node.slot (it depends
+// on node kinds and names only). An operator that an index used first holds
+// index_simple's 1 or 2 there (arrays.cpp): it is then asked every time, and
+// an index that finds a mark here takes its general path, which is always safe.
+enum { SLOT_JOIN_CHAIN = 0x4A4F494E, SLOT_NO_JOIN_CHAIN = 0x4E4F4A4E };
+static inline bool join_chain_known(Node *n) {
+    if (n->slot == SLOT_JOIN_CHAIN) return true;
+    if (n->slot == SLOT_NO_JOIN_CHAIN) return false;
+    bool chain = join_chain(n);
+    if (!n->slot) n->slot = chain ? SLOT_JOIN_CHAIN : SLOT_NO_JOIN_CHAIN;
+    return chain;
+}
+
 // The text being built: on the stack while it is short.
 struct JoinBuf {
     char local[256];
@@ -338,8 +351,13 @@ struct JoinBuf {
                     continue;
                 }
                 double b;
-                if (operand(j->b, &b, out)) a = num_op(j->op, a, b);
-                else num = bin_right_value(j, a, &a, out);
+                if (!operand(j->b, &b, out)) {
+                    num = bin_right_value(j, a, &a, out);
+                    continue;
+                }
+                // num_op for + and & (arith keeps its one caller, where it is inlined).
+                if (j->op == OP_CAT) orv_fail("Operator & joins only strings (convert numbers with STR$)");
+                a = checked(a + b);
             }
             if (num) *x = a;
             return num;
@@ -378,7 +396,7 @@ bool eval_num_or(Node *n, double *x, Value *out) {
     }
     if (n->kind == N_BIN) {
         if (n->fast == FAST_TEXT && fast_text_compare(n, x)) return true;
-        if ((n->op == OP_ADD || n->op == OP_CAT) && join_chain(n)) return eval_join_chain(n, x, out);
+        if ((n->op == OP_ADD || n->op == OP_CAT) && join_chain_known(n)) return eval_join_chain(n, x, out);
         // Left operand, then right one, then the kinds: the order errors come in.
         // A value that is not a number waits in *out for the general part.
         double a, b;
