@@ -295,9 +295,8 @@ struct JoinBuf {
     void add(const char *s, size_t n) {
         if (n > ORV_BLOCK_MAX - 1 - len) orv_out_of_memory();   // the limit of a join of two
         if (len + n + 1 > cap) {
-            size_t c = cap * 2;
-            while (c < len + n + 1) c *= 2;
-            if (c > ORV_BLOCK_MAX) c = len + n + 1;
+            size_t need = len + n + 1, c = need + need / 2;   // room for the pieces still to come
+            if (c > ORV_BLOCK_MAX) c = need;
             if (p == local) {
                 p = (char *)orv_xmalloc(c);
                 memcpy(p, local, len);
@@ -319,7 +318,8 @@ struct JoinBuf {
             t = (char *)orv_xmalloc(len + 1);
             memcpy(t, local, len);
         } else {
-            t = p;
+            // A block at most a third empty, as a text grown by appending.
+            t = cap - (len + 1) > (len + 1) / 2 ? (char *)orv_xrealloc(p, len + 1) : p;
             p = local;
         }
         t[len] = 0;
