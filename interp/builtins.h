@@ -50,7 +50,7 @@ struct TextView {
     const char *p;        // len bytes, not always followed by a terminator
     size_t len;           // TV_UNMEASURED: p is a whole terminated text not measured yet
     Value own;            // a value evaluated for the view, released with the view
-    char bytes[8];        // CHR$'s character
+    char bytes[NUM_BUF];  // CHR$'s character or STR$'s number
     // The fields one by one: as one block the compiler clears them with a
     // slow string instruction, on every call of a text built-in.
     TextView() : p(""), len(0) {
@@ -158,6 +158,12 @@ double text_val(const char *s);
 // CHR$(c): its UTF-8 bytes in out (at least 4), returns their count; raises
 // the CHR$ error for a code that is not a character.
 int text_chr(double c, char *out);
+// UCASE$ (upper) or LCASE$ of s into *res, a new text (*res is not looked
+// at). Never raises.
+void text_case(Value *res, const char *s, size_t len, bool upper);
+// VAL(s) of a terminated text: 0 for a blank one; raises VAL's error for
+// one that is not a number.
+double text_val(const char *s);
 
 // ---- Module entry points: all with one shape ----
 // (result preset to number 0, index, evaluated arguments owned by the

@@ -33,28 +33,60 @@ static void set_bytes(Value *res, const char *s, size_t len) {
     vstr_take(res, t);
 }
 
-// Maps every well-formed character; a byte that does not decode to a
-// character that re-encodes to the same bytes is copied unchanged.
-static void map_case(Value *res, const char *s, bool upper) {
+// Maps every well-formed character of the len bytes at s (whole
+// characters); a byte that does not decode to a character that re-encodes
+// to the same bytes is copied unchanged.
+void text_case(Value *res, const char *s, size_t len, bool upper) {
+    // ASCII, the common case, maps byte for byte into the result's own block.
+    size_t ascii = 0;
+    while (ascii < len && (unsigned char)(s[ascii] - 1) < 0x7F) ascii++;
+    if (ascii == len) {
+        if (!len) {   // an empty text is none
+            vstr(res, nullptr);
+            return;
+        }
+        char *t = (char *)orv_xmalloc(len + 1);
+        for (size_t i = 0; i < len; i++) {
+            char c = s[i];
+            if (upper ? (c >= 'a' && c <= 'z') : (c >= 'A' && c <= 'Z')) c = (char)(c ^ 0x20);
+            t[i] = c;
+        }
+        t[len] = 0;
+        vstr_take(res, t);
+        return;
+    }
     std::string out;
-    out.reserve(strlen(s));
+    out.reserve(len);
     size_t at = 0;
     uint32_t cp;
-    while (s[at]) {
+    while (at < len && s[at]) {
         int step = u8_dec(s + at, &cp);
         if (step <= 0) break;
         char enc[4];
-        int len = u8_enc(cp, enc);
-        if (len == step && memcmp(enc, s + at, (size_t)step) == 0) {
+        int n = u8_enc(cp, enc);
+        if (n == step && memcmp(enc, s + at, (size_t)step) == 0) {
             uint32_t m = upper ? u_upper(cp) : u_lower(cp);
-            len = u8_enc(m, enc);
-            out.append(enc, (size_t)len);
+            n = u8_enc(m, enc);
+            out.append(enc, (size_t)n);
         } else {
             out.append(s + at, (size_t)step);
         }
         at += (size_t)step;
     }
     vstr(res, out.c_str());
+}
+
+static bool blank_text(const char *s) {
+    for (; *s; s++)
+        if (*s != ' ' && *s != '\t') return false;
+    return true;
+}
+
+double text_val(const char *s) {
+    double v = 0;
+    if (blank_text(s)) return 0;
+    if (!parse_number(s, &v)) orv_fail("VAL: \"%s\" is not a number", s);
+    return v;
 }
 
 // ---- Pieces shared with the in-place calls (dispatch.cpp) ----
@@ -68,6 +100,13 @@ size_t text_left(const char *s, size_t len, int k) { return prefix_bytes(s, len,
 
 size_t text_right(const char *s, size_t len, int k) {
     if (k <= 0) return len;
+    // An ASCII byte is always a character of its own (u8_dec takes no such
+    // byte into another character): a tail of k of them is the last k.
+    if ((size_t)k <= len) {
+        size_t at = len;
+        while (at > len - (size_t)k && (unsigned char)(s[at - 1] - 1) < 0x7F) at--;
+        if (at == len - (size_t)k) return at;
+    }
     long long chars = u8_count(s, len);
     return k >= chars ? 0 : prefix_bytes(s, len, chars - k);
 }
@@ -272,19 +311,6 @@ static void bi_replace(Value *res, Value *args, const char *name) {
     vstr_take(res, out);
 }
 
-static bool blank_text(const char *s) {
-    for (; *s; s++)
-        if (*s != ' ' && *s != '\t') return false;
-    return true;
-}
-
-double text_val(const char *s) {
-    if (blank_text(s)) return 0;
-    double v = 0;
-    if (!parse_number(s, &v)) orv_fail("VAL: \"%s\" is not a number", s);
-    return v;
-}
-
 bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
     switch (idx) {
     case BI_LEN: res->num = u8_len(orv_args_(args, 0, name)); return true;
@@ -335,8 +361,11 @@ bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
         set_bytes(res, s + b, e - b);
         return true;
     }
-    case BI_LCASE_S: map_case(res, orv_args_(args, 0, name), false); return true;
-    case BI_UCASE_S: map_case(res, orv_args_(args, 0, name), true); return true;
+    case BI_LCASE_S: case BI_UCASE_S: {
+        const char *s = orv_args_(args, 0, name);
+        text_case(res, s, orv_strlen(s), idx == BI_UCASE_S);
+        return true;
+    }
     case BI_STRING_S: {
         long long count = repeat_count(args, name);
         char enc[5];

@@ -321,7 +321,32 @@ static double need_num(bool is_num, double x, int i, const char *name) {
     return x;
 }
 
-// MID$, LEFT$, RIGHT$ or CHR$ of the argument chain args, as a view in tv.
+// view_builtin's other built-ins, the TRIM$ family, kept apart
+// so that the loops' MID$ and CHR$ pay nothing for them.
+[[gnu::noinline]] static bool view_other(int idx, int n, Node *args, TextView *tv, bool lend) {
+    switch (idx) {
+    case BI_LTRIM_S: case BI_RTRIM_S: case BI_TRIM_S: {   // the text less its spaces at one end or both
+        if (n != 1) return false;
+        AreaScope area(AREA_CORE);
+        TextView src;
+        need_text(text_view(args, &src, lend), 0, btab[idx].name);
+        size_t from = 0, to = src.length();
+        if (idx != BI_RTRIM_S)
+            while (from < to && src.p[from] == ' ') from++;
+        if (idx != BI_LTRIM_S)
+            while (to > from && src.p[to - 1] == ' ') to--;
+        view_take(tv, &src);
+        tv->p += from;
+        tv->len = to - from;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// MID$, LEFT$, RIGHT$, CHR$, STR$, LTRIM$, RTRIM$ or TRIM$ of the argument
+// chain args, as a view in tv.
 // Returns false, having evaluated nothing, for another index or another
 // number of arguments. The error area is the built-in's, as call_builtin sets it.
 static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
@@ -335,6 +360,17 @@ static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
         bool is_num = num_arg(args, &c, &hold);
         tv->len = (size_t)text_chr(need_num(is_num, c, 0, "CHR$"), tv->bytes);
         tv->bytes[tv->len] = 0;
+        tv->p = tv->bytes;
+        return true;
+    }
+    case BI_STR_S: {
+        if (n != 1) return false;
+        AreaScope area(AREA_CORE);
+        double x;
+        NotNum hold;
+        bool is_num = num_arg(args, &x, &hold);
+        num_core(need_num(is_num, x, 0, "STR$"), tv->bytes);
+        tv->len = strlen(tv->bytes);
         tv->p = tv->bytes;
         return true;
     }
@@ -377,7 +413,7 @@ static bool view_builtin(int idx, Node *args, TextView *tv, bool lend) {
         return true;
     }
     default:
-        return false;
+        return view_other(idx, n, args, tv, lend);
     }
 }
 
@@ -402,6 +438,16 @@ bool text_view(Node *n, TextView *tv, bool lend) {
         return true;
     }
     if (n->kind == N_CALL && name_class(n) == RK_BUILTIN && view_builtin(n->op, n->a, tv, lend)) return true;
+    if (lend && (n->kind == N_CALL || n->kind == N_FIELD)) {
+        // An element or a field that the caches find without any effect:
+        // where the general way finds it, without its copy.
+        const Value *v = n->kind == N_CALL ? elem_quick(n) : field_quick(n);
+        if (v && v->kind == V_STR) {
+            tv->p = vtext(v);
+            tv->len = TV_UNMEASURED;
+            return true;
+        }
+    }
     eval(&tv->own, n);
     if (tv->own.kind != V_STR) return false;
     tv->p = vtext(&tv->own);
@@ -453,6 +499,10 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         TextView v;
         need_text(text_view(args, &v, true), 0, "VAL");
         size_t len = v.length();
+        if (v.p[len] == 0) {   // a whole text, or a piece at its end
+            out->num = text_val(v.p);
+            return true;
+        }
         char small[128];
         std::string big;
         const char *s = small;
@@ -487,7 +537,15 @@ static bool lean_builtin(Value *out, int idx, Node *args) {
         out->num = text_instr(start, s.p, s.length(), f.p, f.length(), block);
         return true;
     }
-    case BI_CHR_S: case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: {
+    case BI_UCASE_S: case BI_LCASE_S: {
+        if (arg_count(args) != 1) return false;
+        TextView v;
+        need_text(text_view(args, &v, true), 0, btab[idx].name);
+        text_case(out, v.p, v.length(), idx == BI_UCASE_S);
+        return true;
+    }
+    case BI_CHR_S: case BI_MID_S: case BI_LEFT_S: case BI_RIGHT_S: case BI_STR_S: case BI_LTRIM_S: case BI_RTRIM_S:
+    case BI_TRIM_S: {
         TextView v;
         if (!view_builtin(idx, args, &v, true)) return false;
         view_result(out, &v);

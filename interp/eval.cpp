@@ -243,6 +243,143 @@ static bool bin_result(double *x, const Value *out) {
     return bin_result(x, out);
 }
 
+// ---- Chains of joins ----
+// "a$ + b$ + c$" is a left-deep chain of joins. When its leftmost operand
+// gives a text, the whole chain is built in one buffer: each operand is read
+// as a view (a literal or a variable in place, MID$ and its kin as pieces
+// of their text) and copied at once, before the next one is evaluated, so
+// what was read cannot change under it. The operands are evaluated in the
+// same order, with the same errors and size limit, as by joining two at a
+// time.
+
+enum { JOIN_CHAIN_MAX = 16 };
+
+// Whether the chain of joins whose outermost join is n is one to build at
+// once: at most JOIN_CHAIN_MAX joins (a longer one's inner part is a chain
+// of its own), and a leftmost operand that may give a text, a literal text
+// or a name ending in $. Never raises.
+static bool join_chain(const Node *n) {
+    int count = 0;
+    const Node *l = n;
+    for (; l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a)
+        if (++count > JOIN_CHAIN_MAX) return false;
+    if (l->kind == N_STR) return true;
+    if (l->kind != N_NAME && l->kind != N_CALL && l->kind != N_FIELD) return false;
+    return orv_is_str_name(l->text);
+}
+
+// join_chain's answer, kept in the outermost join's Node.slot (it depends
+// on node kinds and names only). An operator that an index used first holds
+// index_simple's 1 or 2 there (arrays.cpp): it is then asked every time, and
+// an index that finds a mark here takes its general path, which is always safe.
+enum { SLOT_JOIN_CHAIN = 0x4A4F494E, SLOT_NO_JOIN_CHAIN = 0x4E4F4A4E };
+static inline bool join_chain_known(Node *n) {
+    if (n->slot == SLOT_JOIN_CHAIN) return true;
+    if (n->slot == SLOT_NO_JOIN_CHAIN) return false;
+    bool chain = join_chain(n);
+    if (!n->slot) n->slot = chain ? SLOT_JOIN_CHAIN : SLOT_NO_JOIN_CHAIN;
+    return chain;
+}
+
+// The text being built: on the stack while it is short.
+struct JoinBuf {
+    char local[256];
+    char *p = local;
+    size_t len = 0, cap = sizeof local;
+    JoinBuf() = default;
+    ~JoinBuf() {
+        if (p != local) free(p);
+    }
+    JoinBuf(const JoinBuf &) = delete;
+    JoinBuf &operator=(const JoinBuf &) = delete;
+    void add(const char *s, size_t n) {
+        if (n > ORV_BLOCK_MAX - 1 - len) orv_out_of_memory();   // the limit of a join of two
+        if (len + n + 1 > cap) {
+            size_t need = len + n + 1, c = need + need / 2;   // room for the pieces still to come
+            if (c > ORV_BLOCK_MAX) c = need;
+            if (p == local) {
+                p = (char *)orv_xmalloc(c);
+                memcpy(p, local, len);
+            } else {
+                p = (char *)orv_xrealloc(p, c);
+            }
+            cap = c;
+        }
+        memcpy(p + len, s, n);
+        len += n;
+    }
+    // The text as a value of its own (an empty text is none).
+    void take(Value *out) {
+        *out = vnum(0);
+        out->kind = V_STR;
+        if (!len) return;
+        char *t;
+        if (p == local) {
+            t = (char *)orv_xmalloc(len + 1);
+            memcpy(t, local, len);
+        } else {
+            // A block at most a third empty, as a text grown by appending.
+            t = cap - (len + 1) > (len + 1) / 2 ? (char *)orv_xrealloc(p, len + 1) : p;
+            p = local;
+        }
+        t[len] = 0;
+        out->str = t;
+    }
+};
+
+// The chain of joins whose outermost join is n, as eval_num_or gives it.
+// Apart from eval_num_or, whose frame every level of a deep expression
+// takes.
+[[gnu::noinline]] static bool eval_join_chain(Node *n, double *x, Value *out) {
+    Node *joins[JOIN_CHAIN_MAX];   // outermost first
+    int count = 0;
+    for (Node *l = n; count < JOIN_CHAIN_MAX && l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a)
+        joins[count++] = l;
+    JoinBuf buf;
+    {
+        TextView first;
+        if (!text_view(joins[count - 1]->a, &first, true)) {
+            // Not a text after all: each join the general way, innermost first.
+            *out = first.own;
+            first.own = vnum(0);
+            bool num = out->kind == V_NUM;
+            double a = out->num;
+            for (int i = count - 1; i >= 0; i--) {
+                Node *j = joins[i];
+                if (!num) {
+                    num = bin_left_value(j, &a, out);
+                    continue;
+                }
+                double b;
+                if (!operand(j->b, &b, out)) {
+                    num = bin_right_value(j, a, &a, out);
+                    continue;
+                }
+                // num_op for + and & (arith keeps its one caller, where it is inlined).
+                if (j->op == OP_CAT) orv_fail("Operator & joins only strings (convert numbers with STR$)");
+                a = checked(a + b);
+            }
+            if (num) *x = a;
+            return num;
+        }
+        buf.add(first.p, first.length());
+    }
+    for (int i = count - 1; i >= 0; i--) {
+        Node *j = joins[i];
+        TextView tv;
+        if (!text_view(j->b, &tv, true)) {   // bin_values' errors for a text and what is not one
+            int k = tv.own.kind;
+            if (k == V_REC || k == V_ARR)
+                orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
+            if (j->op == OP_ADD) orv_fail("Cannot add a number to a string (convert with STR$ or VAL)");
+            orv_fail("Operator & joins only strings (convert numbers with STR$)");
+        }
+        buf.add(tv.p, tv.length());
+    }
+    buf.take(out);
+    return false;
+}
+
 static bool eval_other(Node *n, double *x, Value *out);
 
 // Operators on numbers are the hot case: kept small here, everything else
@@ -259,6 +396,7 @@ bool eval_num_or(Node *n, double *x, Value *out) {
     }
     if (n->kind == N_BIN) {
         if (n->fast == FAST_TEXT && fast_text_compare(n, x)) return true;
+        if ((n->op == OP_ADD || n->op == OP_CAT) && join_chain_known(n)) return eval_join_chain(n, x, out);
         // Left operand, then right one, then the kinds: the order errors come in.
         // A value that is not a number waits in *out for the general part.
         double a, b;

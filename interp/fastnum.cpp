@@ -679,6 +679,98 @@ bool compile_text_builtin(Builder &b, Node *x, int depth, FNode *f) {
 }
 
 
+// An element of an array (x, with its indices) into f: its location and,
+// for a numeric array, its number.
+bool compile_elem(Builder &b, Node *x, int depth, FNode *f) {
+    int ma = 0;
+    ArrayBlock *body_array = nullptr;   // a body reads the main program's arrays where they are
+    if (b.proc && !(body_array = global_array(b, x))) return false;
+    int n = 0;
+    for (Node *i = x->a; i; i = i->next) n++;
+    if (n > ARR_MAX_DIMS) return false;
+    if (n == 1) {
+        Node *i = x->a;
+        if (!b.proc && var_plus_literal(i, &f->ka)) {
+            ma = M_VK;
+            b.binds.push_back(Bind{i->a, &f->va, nullptr, 0});
+            b.inner.push_back(i);
+        } else if (!compile_operand(b, i, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) {
+            return false;
+        }
+        static const FastLoc locs[5] = {elem1_loc<M_K>, elem1_loc<M_V>, elem1_loc<M_N>, elem1_loc<M_P>, elem1_loc<M_VK>};
+        f->fn = one_for(N_CALL, ma);
+        f->loc = locs[ma];
+    } else {
+        int d = 0;
+        for (Node *i = x->a; i; i = i->next) {
+            FNode *s = compile_node(b, i, depth + 1);
+            if (!s) return false;
+            f->idx[d++] = s;
+        }
+        f->nidx = n;
+        f->fn = elemn_fn;
+        f->loc = elemn_loc;
+    }
+    if (body_array) f->arr = body_array;
+    else b.binds.push_back(Bind{x, nullptr, &f->arr, 0});
+    return true;
+}
+
+// ---- comparisons of texts ----
+// A comparison of two texts, each a literal, a string variable, an element of
+// a string array or a text field, compares them where they are, as
+// compare_values does; anything that is not a text there gives up.
+bool is_text_array(Node *x) { return x->kind == N_CALL && name_class(x) == RK_VAR && orv_is_str_name(x->text); }
+bool is_text_leaf(Node *x);
+
+template <int OP> double text_cmp_fn(const FNode *f) {
+    const Value *x = f->na->loc(f->na);
+    const Value *y = f->nb->loc(f->nb);
+    if (!x || !y || x->kind != V_STR || y->kind != V_STR) return give_up();
+    return compare_op(OP, strcmp(vtext(x), vtext(y)));
+}
+
+// A text leaf as a location (not in a body, whose names are numbers): a
+// literal is a value of its own that nothing but a comparison reads.
+FNode *compile_text_at(Builder &b, Node *x, int depth) {
+    if (b.proc || depth > DEPTH_MAX) return nullptr;
+    FNode *f = new_fnode();
+    f->loc = var_loc;
+    switch (x->kind) {
+    case N_STR: {
+        Value *v = (Value *)tree_alloc(sizeof(Value));
+        v->kind = V_STR;
+        v->str = x->text && x->text[0] ? (char *)x->text : nullptr;   // never freed: read only
+        f->va = v;
+        return f;
+    }
+    case N_NAME:
+        if (!is_text_var(x)) return nullptr;
+        b.binds.push_back(Bind{x, &f->va, nullptr, 0});
+        break;
+    case N_CALL:
+        if (!is_text_array(x) || !x->a || !compile_elem(b, x, depth, f)) return nullptr;
+        break;
+    case N_FIELD:
+        if ((x->flag & 1) || !orv_is_str_name(x->text)) return nullptr;   // an element of a field array: not here
+        if (!(f->na = compile_base(b, x->a, depth + 1))) return nullptr;
+        f->field = x;
+        f->loc = field_loc;
+        break;
+    default: return nullptr;
+    }
+    b.inner.push_back(x);
+    return f;
+}
+
+bool compile_text_cmp(Builder &b, Node *x, int depth, FNode *f) {
+    static const FastFn fns[] = {text_cmp_fn<OP_EQ>, text_cmp_fn<OP_NE>, text_cmp_fn<OP_LT>,
+                                 text_cmp_fn<OP_GT>, text_cmp_fn<OP_LE>, text_cmp_fn<OP_GE>};
+    if (!(f->na = compile_text_at(b, x->a, depth + 1)) || !(f->nb = compile_text_at(b, x->b, depth + 1))) return false;
+    f->fn = fns[x->op - OP_EQ];
+    return true;
+}
+
 FNode *compile_node(Builder &b, Node *x, int depth) {
     if (depth > DEPTH_MAX) return nullptr;
     FNode *f = new_fnode();
@@ -703,6 +795,10 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         b.binds.push_back(Bind{x, &f->va, nullptr, 0});
         return f;
     case N_BIN: {
+        if (x->op >= OP_EQ && x->op <= OP_GE && is_text_leaf(x->a) && is_text_leaf(x->b)) {
+            if (!compile_text_cmp(b, x, depth, f)) return nullptr;
+            break;
+        }
         if (!bin_for(x->op, 0, 0)) return nullptr;
         bool may_write = b.may_write;
         b.may_write = false;
@@ -784,36 +880,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             f->loc = locs[ma];
             break;
         }
-        ArrayBlock *body_array = nullptr;   // a body reads the main program's arrays where they are
-        if (b.proc && !(body_array = global_array(b, x))) return nullptr;
-        int n = 0;
-        for (Node *i = x->a; i; i = i->next) n++;
-        if (n > ARR_MAX_DIMS) return nullptr;
-        if (n == 1) {
-            Node *i = x->a;
-            if (!b.proc && var_plus_literal(i, &f->ka)) {
-                ma = M_VK;
-                b.binds.push_back(Bind{i->a, &f->va, nullptr, 0});
-                b.inner.push_back(i);
-            } else if (!compile_operand(b, i, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) {
-                return nullptr;
-            }
-            static const FastLoc locs[5] = {elem1_loc<M_K>, elem1_loc<M_V>, elem1_loc<M_N>, elem1_loc<M_P>, elem1_loc<M_VK>};
-            f->fn = one_for(N_CALL, ma);
-            f->loc = locs[ma];
-        } else {
-            int d = 0;
-            for (Node *i = x->a; i; i = i->next) {
-                FNode *s = compile_node(b, i, depth + 1);
-                if (!s) return nullptr;
-                f->idx[d++] = s;
-            }
-            f->nidx = n;
-            f->fn = elemn_fn;
-            f->loc = elemn_loc;
-        }
-        if (body_array) f->arr = body_array;
-        else b.binds.push_back(Bind{x, nullptr, &f->arr, 0});
+        if (!compile_elem(b, x, depth, f)) return nullptr;
         break;
     }
     case N_FIELD: {
@@ -906,14 +973,13 @@ void compile(Node *n) {
     n->fast = FAST_NONE;
     later_name = nullptr;
     if (n->kind == N_NUM || n->kind == N_NAME) return;
-    if (n->kind == N_BIN && n->op >= OP_EQ && n->op <= OP_GE && is_text_leaf(n->a) && is_text_leaf(n->b)) {
-        n->fast = FAST_TEXT;
-        return;
-    }
     Builder b;
     FNode *top = compile_node(b, n, 0);
     if (!top) {   // unused FNodes stay in the tree arena: compiling happens once per node
         if (later_name) n->fast = nullptr;   // tried again while a body it calls waits (FAST_LATER)
+        // A comparison of texts that does not compile (an element of a field array) still compares in place.
+        else if (n->kind == N_BIN && n->op >= OP_EQ && n->op <= OP_GE && is_text_leaf(n->a) && is_text_leaf(n->b))
+            n->fast = FAST_TEXT;
         return;
     }
     n->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, n);
@@ -1011,18 +1077,23 @@ void compile_let(Node *s) {
 }
 
 // Compiles SWAP s into its FastRoot (both sides numeric variables, elements
-// or fields, as locations), or marks it FAST_NONE.
+// or fields, or both text ones, as locations), or marks it FAST_NONE.
 void compile_swap(Node *s) {
     s->fast = FAST_NONE;
     if (!s->a || !s->b) return;
     Builder b;
-    for (Node *x : {s->a, s->b})
-        if (!is_num_var(x) && !is_num_array(x) && !is_num_field(x)) return;
-    FNode *x = compile_base(b, s->a, 0);
-    if (!x || !x->loc) return;
-    FNode *y = compile_base(b, s->b, 0);
+    FNode *x, *y;
+    if (s->a->kind != N_STR && s->b->kind != N_STR && is_text_leaf(s->a) && is_text_leaf(s->b)) {
+        x = compile_text_at(b, s->a, 0);
+        y = x ? compile_text_at(b, s->b, 0) : nullptr;
+    } else {
+        for (Node *side : {s->a, s->b})
+            if (!is_num_var(side) && !is_num_array(side) && !is_num_field(side)) return;
+        x = compile_base(b, s->a, 0);
+        y = x && x->loc ? compile_base(b, s->b, 0) : nullptr;
+    }
     // Locations only: an index whose call may change variables is the tree walk's.
-    if (!y || !y->loc || b.writes) return;
+    if (!x || !x->loc || !y || !y->loc || b.writes) return;
     FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
     r->target = y;
     s->fast = finish_root(r, b, x, s);

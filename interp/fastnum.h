@@ -75,7 +75,7 @@ struct FastRoot {
 // Node.fast: nullptr until the node is first run, then one of these or a FastRoot.
 #define FAST_NONE ((void *)1)    // not compiled: the tree walk runs it
 #define FAST_INNER ((void *)2)   // part of a compiled ancestor: the tree walk when that one gives up
-#define FAST_TEXT ((void *)3)    // a comparison of two texts, each a literal, a variable, an element or a field
+#define FAST_TEXT ((void *)3)    // a comparison of two texts that does not compile (an element of a field array)
 
 // Set by a compiled expression that gives up; its result is then ignored.
 extern bool fast_bad;
@@ -152,17 +152,18 @@ inline bool fast_let_bound(const FastRoot *r) {
     return true;
 }
 
-// A compiled SWAP of two numbers (its FastRoot holds the two locations, top
-// and target), run once in the context it is bound in: false when it gave up
-// (nothing changed then).
+// A compiled SWAP of two numbers or two texts (its FastRoot holds the two
+// locations, top and target), run once in the context it is bound in: false
+// when it gave up (nothing changed then). Texts trade their blocks, as
+// exec_swap does.
 inline bool fast_swap_bound(const FastRoot *r) {
     fast_bad = false;
     Value *x = r->top->loc(r->top);
     Value *y = r->target->loc(r->target);
-    if (fast_bad || !x || !y || x->kind != V_NUM || y->kind != V_NUM) return false;
-    double t = x->num;
-    x->num = y->num;
-    y->num = t;
+    if (fast_bad || !x || !y || x->kind != y->kind || (x->kind != V_NUM && x->kind != V_STR)) return false;
+    Value t = *x;
+    *x = *y;
+    *y = t;
     return true;
 }
 bool fast_swap_run(Node *s);
@@ -185,8 +186,8 @@ template <bool (*BOUND)(const FastRoot *), bool (*FIRST)(Node *)> inline bool fa
     return fast_open(s) && FIRST(s);
 }
 
-// Runs SWAP s (N_SWAP) from its compiled form when both sides are numbers
-// found without effects (variables, elements, fields): true when it is done,
+// Runs SWAP s (N_SWAP) from its compiled form when both sides are numbers,
+// or both texts, found without effects (variables, elements, fields): true when it is done,
 // false when exec_swap must run it. Never raises.
 inline bool fast_swap(Node *s) { return fast_stmt<fast_swap_bound, fast_swap_run>(s); }
 

@@ -218,6 +218,11 @@ void orv_rec_dup(Value *dst, const Value *src) {
 // ---- integers ----------------------------------------------------------------------
 
 int orv_to_int(double x) {
+    // A whole number in range, the common count, is itself, without the library's floor.
+    if (x > -2147483648.0 && x < 2147483647.0) {
+        int i = (int)x;
+        if ((double)i == x) return i;
+    }
     double r = floor(x + 0.5);
     if (r != r) return 0;                        // NaN
     if (r >= 2147483647.0) return INT_MAX;
