@@ -92,6 +92,7 @@ struct ArrayCopy {
     double *nums;   // a->count numbers
 };
 std::vector<ArrayCopy> journal_arrays;
+ArrayBlock *journal_copied;   // the array copied last (its changes need no entries)
 
 // Notes the number at d before it changes: false (give up, nothing
 // changed) when there is no room left. A SUB's reference parameter that
@@ -123,13 +124,15 @@ std::vector<ArrayCopy> journal_arrays;
         if (!nums) return false;
         for (int i = 0; i < a->count; i++) nums[i] = a->items[i].num;
         journal_arrays.push_back(ArrayCopy{a, nums});
+        journal_copied = a;
         return true;
     }
     return journal_note_at(&d->num);
 }
 // The same for the element d of the array a (no array has a copy before the journal is full).
 [[gnu::always_inline]] inline bool journal_note_elem(Value *d, ArrayBlock *a) {
-    return journal_n < JOURNAL_MAX ? journal_note(d) : journal_note_spill(d, a);
+    if (journal_n < JOURNAL_MAX) return journal_note(d);
+    return a == journal_copied ? d->kind == V_NUM : journal_note_spill(d, a);
 }
 
 // Puts back what the root changed when it gave up: the copies first (taken
@@ -144,6 +147,7 @@ std::vector<ArrayCopy> journal_arrays;
     }
     for (const ArrayCopy &c : journal_arrays) free(c.nums);
     journal_arrays.clear();
+    journal_copied = nullptr;
     journal_more.clear();
 }
 
@@ -1742,10 +1746,28 @@ bool compile_locals(Builder &b, Node *body) {
     return true;
 }
 
+// Whether the tree x (its chain, and everything below) holds a node that
+// pred accepts.
+bool tree_has(const Node *x, bool (*pred)(const Node *, const Proc *), const Proc *p) {
+    for (; x; x = x->next)
+        if (pred(x, p) || tree_has(x->a, pred, p) || tree_has(x->b, pred, p) || tree_has(x->c, pred, p) ||
+            tree_has(x->d, pred, p))
+            return true;
+    return false;
+}
+bool is_loop(const Node *x, const Proc *) { return x->kind == N_FOR || x->kind == N_DO; }
+bool is_call_of(const Node *x, const Proc *p) {
+    return x->kind == N_CALLSTMT && !(x->flag & 1) && orv_find_proc(x->text) == p;
+}
+
 // The steps of p's body into fp, with b (a new Builder), or false when it
-// does not qualify (perhaps only for now: Builder.missing).
+// does not qualify (perhaps only for now: Builder.missing). A SUB with a
+// loop is compiled only when it calls itself: the tree walk runs a loop's
+// statements tight at least as fast as the steps do, and a SUB's own call
+// costs most where it recurses.
 bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     if (p->is_function && orv_is_str_name(p->name)) return false;
+    if (!p->is_function && tree_has(p->body, is_loop, p) && !tree_has(p->body, is_call_of, p)) return false;
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
         if (((q->flag & 1) && p->is_function) || q->c || orv_is_str_name(q->text) ||

@@ -35,9 +35,12 @@ NEXT i
 PRINT ok; a(1); a(n \ 2); a(n)
 ' expect:  1  0  488  993
 ' Many elements and a variable changed, then an error: what was changed stays.
+' (A SUB with a loop runs compiled when it calls itself: these do, never
+' reaching the call.)
 DIM b(500)
 SUB addall(v(), k, d)
   LOCAL i
+  IF d < -1000 THEN addall(v, k, 0)
   FOR i = 0 TO 500
     v(i) = v(i) + k
     a(i MOD 7) = a(i MOD 7) + 1
@@ -58,6 +61,7 @@ END TRY
 ' The array given as a parameter is also changed by name.
 SUB both(v())
   LOCAL i
+  IF v(0) < -1000 THEN both(v)
   FOR i = 1 TO 3
     v(i) = v(i) * 10
     b(i) = b(i) + 1
@@ -70,6 +74,7 @@ PRINT b(1); b(2); b(3)
 ' An index past the end after some elements changed.
 SUB upto(v(), m)
   LOCAL i
+  IF m < 0 THEN upto(v, -m)
   FOR i = 1 TO m
     v(i) = i
   NEXT i

@@ -73,8 +73,11 @@ END FUNCTION
 PRINT q; plus20(q); q
 ' expect:  21  41  21
 ' LOCALs, a FOR over one, EXIT FOR and RETURN, a temporary without LOCAL.
+' (A SUB with a loop runs compiled when it calls itself: these do, never
+' reaching the call.)
 SUB sumto(n, total)
   LOCAL i
+  IF n < 0 THEN sumto(-n, total)
   FOR i = 1 TO n
     total = total + i
     IF total > 1000 THEN EXIT FOR
@@ -117,20 +120,26 @@ END TRY
 DIM big(200)
 SUB fill(n, v)
   LOCAL i
+  IF n < 0 THEN fill(-n, v)
   FOR i = 1 TO n
     big(i) = big(i) + v
   NEXT i
   v = big(n) / (n - 150)
 END SUB
-v = 2: fill(100, v): PRINT big(1); big(100); v
-' expect:  2  2 -0.04
-v = 1
-TRY
-  fill(150, v)
-CATCH
-  PRINT ERR$; big(1); big(150); big(151); v
-END TRY
-' expect: Division by zero 3  1  0  1
+v = 2
+FOR r = 1 TO 2: fill(100, v): NEXT r
+PRINT big(1); big(100); v
+' expect:  1.96  1.96 -0.0392
+FOR r = 1 TO 2
+  v = 1
+  TRY
+    fill(150, v)
+  CATCH
+    PRINT ERR$; big(1); big(150); big(151); v
+  END TRY
+NEXT r
+' expect: Division by zero 2.96  1  0  1
+' expect: Division by zero 3.96  2  0  1
 ' An index out of range, recursion past the limit, a text for a number.
 SUB put(x, v)
   x = v
