@@ -41,8 +41,10 @@ enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4, M_EL = 5, M_ELK = 6 };
 // (pa: a LOCAL, or a FUNCTION's parameter); or to where the caller's own
 // parameter pa refers; for an array parameter, the array that the node
 // holds (arr: bound, or a main-program array) or the caller's own array
-// parameter pa's.
-enum { ARG_VALUE, ARG_LOC, ARG_SLOT, ARG_PARAM, ARG_ARRAY, ARG_ARRAY_PARAM };
+// parameter pa's; for a parameter AS a TYPE, the record at the location
+// that the node gives (a variable, element or field, or the caller's own
+// record parameter), checked to be of that TYPE (FNode.rec_types).
+enum { ARG_VALUE, ARG_LOC, ARG_SLOT, ARG_PARAM, ARG_ARRAY, ARG_ARRAY_PARAM, ARG_RECORD };
 
 // The parameters of the compiled body that runs now (call_fn sets it), and
 // its record parameters' records (nullptr for a number parameter).
@@ -1239,10 +1241,12 @@ bool bind(FastRoot *r) {
 // in the journal; STEP_ELEM stores e into the element whose location e2
 // gives (the value first, as exec_let takes them), noted likewise.
 // (STEP_ELEM's `hidden` is the array parameter whose element it is, or -1.)
+// STEP_FIELD stores e into the field of a SUB's record parameter whose
+// location e2 gives, noted first.
 // STEP_SETREF stores e where a SUB's parameter `slot` refers, noted first
 // when that is outside the compiled frames; STEP_CALL calls the SUB e.
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
-       STEP_SETREF, STEP_CALL };
+       STEP_SETREF, STEP_CALL, STEP_FIELD };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -1327,6 +1331,15 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             s++;
             break;
         }
+        case STEP_FIELD: {
+            double v = s->e->fn(s->e);
+            if (fast_bad) return 0;
+            Value *d = s->e2->loc(s->e2);
+            if (fast_bad || !d || !journal_note(d)) return give_up();
+            d->num = v;
+            s++;
+            break;
+        }
         case STEP_SETREF: {
             double v = s->e->fn(s->e);
             if (fast_bad) return 0;
@@ -1398,12 +1411,12 @@ template <int KIND>
     for (int i = p->locals_from; i < p->locals_to; i++) frame[i] = 0;
     depth++;
     double *up = fast_frame;
-    Value **up_records = KIND == BODY_RECORDS ? fast_records : nullptr;
+    Value **up_records = KIND != BODY_PLAIN ? fast_records : nullptr;
     double **up_refs = KIND == BODY_REFS ? fast_refs : nullptr;
     unsigned up_outside = KIND == BODY_REFS ? fast_outside : 0;
     ArrayBlock **up_arrays = KIND == BODY_REFS ? fast_arrays : nullptr;
     fast_frame = frame;
-    if constexpr (KIND == BODY_RECORDS) fast_records = records;
+    if constexpr (KIND != BODY_PLAIN) fast_records = records;
     if constexpr (KIND == BODY_REFS) {
         fast_refs = refs;
         fast_outside = outside;
@@ -1411,7 +1424,7 @@ template <int KIND>
     }
     double r = run_steps(steps);
     fast_frame = up;
-    if constexpr (KIND == BODY_RECORDS) fast_records = up_records;
+    if constexpr (KIND != BODY_PLAIN) fast_records = up_records;
     if constexpr (KIND == BODY_REFS) {
         fast_refs = up_refs;
         fast_outside = up_outside;
@@ -1453,6 +1466,7 @@ double sub_call_fn(const FNode *f) {
     double frame[FAST_FRAME_MAX];
     double *refs[FAST_PARAMS_MAX];
     ArrayBlock *arrays[FAST_PARAMS_MAX];
+    Value *records[FAST_PARAMS_MAX];
     unsigned outside = 0;
     int n = f->nidx;
     for (int i = 0; i < n; i++) {
@@ -1460,6 +1474,9 @@ double sub_call_fn(const FNode *f) {
         switch (f->arg_modes[i]) {
         case ARG_ARRAY: arrays[i] = a->arr; break;
         case ARG_ARRAY_PARAM: arrays[i] = fast_arrays[a->pa]; break;
+        case ARG_RECORD:
+            if (!(records[i] = record_arg(a, f->rec_types[i]))) return give_up();
+            break;
         case ARG_VALUE:
             frame[i] = a->fn(a);
             refs[i] = &frame[i];
@@ -1477,7 +1494,7 @@ double sub_call_fn(const FNode *f) {
         }
         }
     }
-    call_body<BODY_REFS>(f, frame, nullptr, refs, outside, arrays);
+    call_body<BODY_REFS>(f, frame, records, refs, outside, arrays);
     return 0;
 }
 
@@ -1551,6 +1568,15 @@ bool compile_array_arg(Builder &b, Node *x, const FNode **f, unsigned char *mode
     return true;
 }
 
+// In a SUB's body, whether x is one of its record parameters or a field of
+// one. These are the only records a compiled body changes or hands to
+// another SUB: a FUNCTION reads its record parameters where the arguments
+// are, so no record it may be reading can change while it runs.
+bool own_record(const Builder &b, const Node *x) {
+    while (x->kind == N_FIELD) x = x->a;
+    return x->kind == N_NAME && record_param(b, x->text);
+}
+
 // The SUB call statement s (N_CALLSTMT, the SUB named in the statement)
 // into its node, when the SUB's body compiles and every argument does;
 // nullptr otherwise. Its arguments are taken as orv_call_user takes them.
@@ -1564,11 +1590,24 @@ FNode *compile_sub_call(Builder &b, Node *s) {
     if (!fp || n != p->nparams) return nullptr;
     const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)n + 1));
     unsigned char *modes = (unsigned char *)tree_alloc((size_t)n + 1);
+    TypeDef **types = nullptr;
     n = 0;
     const Node *q = p->params;
     for (Node *i = s->a; i; i = i->next, q = q->next, n++) {
         if (q->flag & 1) {
             if (!compile_array_arg(b, i, &args[n], &modes[n])) return nullptr;
+            continue;
+        }
+        if (q->b) {
+            // A record, by reference: a variable, element or field, or in a
+            // SUB's body its own record parameter or a field of it.
+            bool by_ref = i->kind == N_FIELD || ((i->kind == N_NAME || i->kind == N_CALL) && name_class(i) == RK_VAR);
+            if (!by_ref || (b.proc && (b.proc->is_function || !own_record(b, i)))) return nullptr;
+            if (!types) types = (TypeDef **)tree_alloc(sizeof(TypeDef *) * (size_t)p->nparams);
+            const FNode *at = compile_base(b, i, 0);
+            if (!(types[n] = find_type(q->b->text)) || !at || !at->loc) return nullptr;
+            args[n] = at;
+            modes[n] = ARG_RECORD;
             continue;
         }
         bool by_ref = i->kind == N_FIELD || ((i->kind == N_NAME || i->kind == N_CALL) && name_class(i) == RK_VAR);
@@ -1578,6 +1617,7 @@ FNode *compile_sub_call(Builder &b, Node *s) {
     FNode *f = new_fnode();
     f->args = args;
     f->arg_modes = modes;
+    f->rec_types = types;
     f->nidx = n;
     f->proc = fp;
     f->fn = sub_call_fn;
@@ -1615,6 +1655,16 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             FastStep g = step_of(STEP_ELEM, e);
             g.e2 = at;
             g.hidden = array_param(b, s->a->text);   // the array: a parameter's, or at's own
+            out.push_back(g);
+            b.writes = b.may_write = true;
+        } else if (s->kind == N_LET && !s->a->next && is_num_field(s->a) && !b.proc->is_function &&
+                   own_record(b, s->a)) {
+            // To a field of a SUB's record parameter.
+            const FNode *e = compile_node(b, s->b, 0);
+            const FNode *at = e ? compile_node(b, s->a, 0) : nullptr;
+            if (!at || !at->loc) return false;
+            FastStep g = step_of(STEP_FIELD, e);
+            g.e2 = at;
             out.push_back(g);
             b.writes = b.may_write = true;
         } else if (s->kind == N_LET && !s->a->next) {
@@ -1771,7 +1821,7 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
         if (((q->flag & 1) && p->is_function) || q->c || orv_is_str_name(q->text) ||
-            (q->b && (!p->is_function || !find_type(q->b->text))))
+            (q->b && !find_type(q->b->text)))
             return false;
     if (n > FAST_PARAMS_MAX) return false;
     p->nparams = n;   // as calls.cpp counts them
