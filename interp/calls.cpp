@@ -469,15 +469,6 @@ static void check_bound(const Value *v, Node *par, int argn, Proc *p) {
     if (e->path) cs->plain = false;
 }
 
-// A SUB argument that is a variable, an element or a field is passed by reference.
-static bool by_reference(Node *arg) {
-    switch (arg->kind) {
-    case N_NAME: case N_CALL: return name_class(arg) == RK_VAR;
-    case N_FIELD: return true;
-    default: return false;
-    }
-}
-
 [[gnu::noinline]] static void bind_reference(CallScope *cs, Node *par, Node *arg, int argn, Proc *p) {
     LocBuf lb;
     Value *target = loc_node(arg, &lb, false);
@@ -584,7 +575,7 @@ void orv_call_user(Value *out, Proc *p, Node *args) {
     } else {
         for (; par && arg; par = par->next, arg = arg->next, argn++) {
             if (par->flag & 1) bind_array(&cs, par, arg, argn, p);
-            else if (!p->is_function && by_reference(arg)) {
+            else if (!p->is_function && arg_by_reference(arg)) {
                 if (par->b) {
                     bool view = (facts & PF_FIELDS) && !dbg_hook_fn && bind_record_view(&cs, par, arg);
                     if (view) cs.by_value = false;

@@ -1598,10 +1598,10 @@ FNode *compile_sub_call(Builder &b, Node *s) {
             if (!compile_array_arg(b, i, &args[n], &modes[n])) return nullptr;
             continue;
         }
+        bool by_ref = arg_by_reference(i);
         if (q->b) {
             // A record, by reference: a variable, element or field, or in a
             // SUB's body its own record parameter or a field of it.
-            bool by_ref = i->kind == N_FIELD || ((i->kind == N_NAME || i->kind == N_CALL) && name_class(i) == RK_VAR);
             if (!by_ref || (b.proc && (b.proc->is_function || !own_record(b, i)))) return nullptr;
             if (!types) types = (TypeDef **)tree_alloc(sizeof(TypeDef *) * (size_t)p->nparams);
             const FNode *at = compile_base(b, i, 0);
@@ -1610,7 +1610,6 @@ FNode *compile_sub_call(Builder &b, Node *s) {
             modes[n] = ARG_RECORD;
             continue;
         }
-        bool by_ref = i->kind == N_FIELD || ((i->kind == N_NAME || i->kind == N_CALL) && name_class(i) == RK_VAR);
         if (by_ref ? !compile_ref_arg(b, i, &args[n], &modes[n]) : !(args[n] = compile_node(b, i, 0))) return nullptr;
         if (!by_ref) modes[n] = ARG_VALUE;
     }
@@ -1647,24 +1646,18 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             const FNode *e = s->a ? compile_node(b, s->a, 0) : nullptr;
             if (s->a && !e) return false;
             out.push_back(step_of(STEP_RETURN, e));
-        } else if (s->kind == N_LET && !s->a->next && s->a->kind == N_CALL && name_class(s->a) == RK_VAR) {
-            // To an element of a numeric array of the main program.
+        } else if (s->kind == N_LET && !s->a->next &&
+                   ((s->a->kind == N_CALL && name_class(s->a) == RK_VAR) ||
+                    (is_num_field(s->a) && !b.proc->is_function && own_record(b, s->a)))) {
+            // To an element of a numeric array (the main program's or a
+            // SUB's parameter), or to a field of a SUB's record parameter.
             const FNode *e = compile_node(b, s->b, 0);
             const FNode *at = e ? compile_node(b, s->a, 0) : nullptr;
             if (!at || !at->loc) return false;
-            FastStep g = step_of(STEP_ELEM, e);
+            bool field = s->a->kind == N_FIELD;
+            FastStep g = step_of(field ? STEP_FIELD : STEP_ELEM, e);
             g.e2 = at;
-            g.hidden = array_param(b, s->a->text);   // the array: a parameter's, or at's own
-            out.push_back(g);
-            b.writes = b.may_write = true;
-        } else if (s->kind == N_LET && !s->a->next && is_num_field(s->a) && !b.proc->is_function &&
-                   own_record(b, s->a)) {
-            // To a field of a SUB's record parameter.
-            const FNode *e = compile_node(b, s->b, 0);
-            const FNode *at = e ? compile_node(b, s->a, 0) : nullptr;
-            if (!at || !at->loc) return false;
-            FastStep g = step_of(STEP_FIELD, e);
-            g.e2 = at;
+            if (!field) g.hidden = array_param(b, s->a->text);   // the array: a parameter's, or at's own
             out.push_back(g);
             b.writes = b.may_write = true;
         } else if (s->kind == N_LET && !s->a->next) {

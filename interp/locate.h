@@ -72,5 +72,15 @@ const char *node_name(Node *n);
 // node: RK_BUILTIN, RK_PROC (ref = the Proc) or RK_VAR.
 int name_class_decide(Node *n);
 inline int name_class(Node *n) { return n->ref_kind ? n->ref_kind : name_class_decide(n); }
+
+// A SUB argument that is a variable, an element or a field is passed by
+// reference (calls.cpp, and the compiled calls of fastnum.cpp).
+inline bool arg_by_reference(Node *arg) {
+    switch (arg->kind) {
+    case N_NAME: case N_CALL: return name_class(arg) == RK_VAR;
+    case N_FIELD: return true;
+    default: return false;
+    }
+}
 // Frees the reference paths of a table's entries (before vt_free).
 void vt_free_paths(VarTable *t);
