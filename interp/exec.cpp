@@ -417,9 +417,10 @@ static inline double for_load(VarEntry *e) {
 }
 
 // ---- tight FOR loops ----
-// A FOR body made only of compiled assignments, APPENDs and SUB calls, EXITs, and IFs with compiled
-// conditions over such statements runs its statements straight from their
-// compiled forms, without the work before each statement: the line for
+// A FOR body made only of compiled assignments, APPENDs and SUB calls, EXITs, IFs with compiled
+// conditions over such statements, and nested loops (each run as run_one
+// runs it, tight or not by its own body) runs its statements straight from
+// their compiled forms, without the work before each statement: the line for
 // errors is written when the loop is left (from the last statement run),
 // the stop request is looked at once per pass, and no compiled assignment
 // of the body is to the loop variable (a compiled FUNCTION may assign a
@@ -495,7 +496,7 @@ static int tight_chain(Node *first, const Value *loop, int nest) {
             if (!case_table(s)) return TIGHT_NOT_YET;
             for (Node *cl = s->b; cl; cl = cl->next)
                 if ((t = tight_chain(cl->b, loop, nest + 1)) != TIGHT_YES) return t;
-        } else if (s->kind != N_EXIT) {
+        } else if (s->kind != N_EXIT && s->kind != N_DO && s->kind != N_FOR) {   // a nested loop runs its own way
             return TIGHT_NEVER;
         }
     }
@@ -505,13 +506,14 @@ static int tight_chain(Node *first, const Value *loop, int nest) {
 [[gnu::noinline]] static int run_one_stmt(Node *s) { return run_one(s); }
 
 static int tight_nested(Node *first, const Value *loop, Node **last, bool *reload);
+static int exec_for(Node *s);
 
 // One pass over a tight chain. *last is the statement whose line errors
 // would report, or nullptr when the ordinary way has already set it;
 // *reload is set when a statement ran the ordinary way. The branches of an
 // IF in the body are inline too; deeper ones are a call.
-static_assert(N_IF < N_SELECT && N_SELECT < N_EXIT && N_SELECT < N_SWAP && N_SELECT < N_BUILTIN_STMT &&
-                  N_SELECT < N_CALLSTMT && N_LET < N_IF,
+static_assert(N_IF < N_SELECT && N_SELECT < N_DO && N_DO < N_FOR && N_FOR < N_EXIT && N_FOR < N_SWAP &&
+                  N_FOR < N_BUILTIN_STMT && N_FOR < N_CALLSTMT && N_LET < N_IF,
               "tight_pass tells an IF or a SELECT from the other tight statements by one comparison");
 template <int LEVEL = 0>
 [[gnu::always_inline]] static inline int tight_pass(Node *first, const Value *loop, Node **last, bool *reload) {
@@ -534,6 +536,14 @@ template <int LEVEL = 0>
                 cur_file = s->file;
                 *last = nullptr;
                 return s->flag;
+            } else if (s->kind <= N_FOR) {   // a nested loop: run_one's way, without its dispatch
+                orv_cur_line = s->line;
+                cur_file = s->file;
+                *reload = true;
+                *last = nullptr;
+                int rc = s->kind == N_DO ? exec_do(s) : exec_for(s);
+                if (rc) return rc;
+                continue;
             } else {
                 FastRoot *r = bound_root(s);
                 if (r && (s->kind == N_CALLSTMT ? fast_call_bound(r) : fast_let_bound(r))) {
