@@ -35,6 +35,8 @@ extern int orv_listadd_array;
 // ---- Text helpers of value.cpp (with the UTF-8 ones) ----
 // strlen, a word at a time. Never raises.
 size_t orv_strlen(const char *s);
+// memchr of the n bytes at s: the first c, or nullptr. Never raises.
+const char *orv_memchr(const char *s, char c, size_t n);
 // u8_advance on a terminated text of unknown length: the byte offset after
 // at most n characters, stopping at the terminator (*passed, when given,
 // gets the number of characters passed). Never raises.

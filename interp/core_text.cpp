@@ -177,7 +177,7 @@ static void repeat_text(Value *res, const char *unit, size_t unit_len, long long
 }
 
 // Start of the first hit of the m bytes at pat in s[from..n), or n when
-// none: memchr to each place where the first byte is, then a comparison
+// none: orv_memchr to each place where the first byte is, then a comparison
 // (the texts of a program are short; a long pattern uses Finder below).
 static size_t find_bytes(const char *s, size_t n, size_t from, const char *pat, size_t m);
 
@@ -230,7 +230,7 @@ static void bi_instr(Value *res, Value *args, int n, const char *name) {
 }
 
 // Search for every hit of a pattern in one pass (Knuth-Morris-Pratt, with
-// memchr to reach the first byte): strstr once per hit is linear per call,
+// orv_memchr to reach the first byte): strstr once per hit is linear per call,
 // and under AddressSanitizer every call measures the rest of the text first,
 // which made a text with many hits quadratic.
 struct Finder {
@@ -252,9 +252,9 @@ struct Finder {
     size_t next(const char *s, size_t n, size_t from) const {
         for (size_t i = from, k = 0; i < n; i++) {
             if (k == 0) {
-                const void *q = memchr(s + i, pat[0], n - i);
+                const char *q = orv_memchr(s + i, pat[0], n - i);
                 if (!q) return n;
-                i = (size_t)((const char *)q - s);
+                i = (size_t)(q - s);
             }
             while (k && s[i] != pat[k]) k = fail[k - 1];
             if (s[i] == pat[k]) k++;
@@ -271,9 +271,9 @@ static size_t find_bytes(const char *s, size_t n, size_t from, const char *pat, 
     if (m > FIND_SHORT) return Finder(pat, m).next(s, n, from);
     size_t last = n - m;   // the last place a hit can start
     for (size_t i = from; i <= last;) {
-        const void *q = memchr(s + i, pat[0], last - i + 1);
+        const char *q = orv_memchr(s + i, pat[0], last - i + 1);
         if (!q) return n;
-        i = (size_t)((const char *)q - s);
+        i = (size_t)(q - s);
         if (memcmp(s + i + 1, pat + 1, m - 1) == 0) return i;
         i++;
     }

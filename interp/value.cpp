@@ -16,6 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <new>
 
 // ---- globals -------------------------------------------------------------------
@@ -366,6 +369,31 @@ size_t orv_strlen(const char *s) {
     while (*p) p++;
     return (size_t)(p - s);
 #endif
+}
+
+// memchr, 32 bytes at a time with SSE2 (every x86-64 has it), reading only
+// inside the n bytes: the C runtime of the Windows build goes byte by byte.
+const char *orv_memchr(const char *s, char c, size_t n) {
+    const char *p = s, *end = s + n;
+#ifdef __SSE2__
+    const __m128i want = _mm_set1_epi8(c);
+    for (; end - p >= 32; p += 32) {
+        __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128((const __m128i *)p), want);
+        __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128((const __m128i *)(p + 16)), want);
+        if (_mm_movemask_epi8(_mm_or_si128(a, b))) {
+            int ma = _mm_movemask_epi8(a);
+            return ma ? p + __builtin_ctz((unsigned)ma) : p + 16 + __builtin_ctz((unsigned)_mm_movemask_epi8(b));
+        }
+    }
+    if (end - p >= 16) {
+        int m = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128((const __m128i *)p), want));
+        if (m) return p + __builtin_ctz((unsigned)m);
+        p += 16;
+    }
+#endif
+    for (; p < end; p++)
+        if (*p == c) return p;
+    return nullptr;
 }
 
 TextAscii text_ascii = {nullptr, 0};

@@ -1,6 +1,7 @@
 // tests/unit/value_test.cpp - value ownership and deep copies, integer
 // conversion, UTF-8 and folding, the variable tables and the stack guard.
 // Run under LeakSanitizer, the copy and release tests also catch leaks.
+#include "builtins.h"
 #include "errors.h"
 #include "node.h"
 #include "value.h"
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 // ---- values ---------------------------------------------------------------------
 
@@ -154,6 +156,29 @@ TEST(Integers, StringNames) {
 }
 
 // ---- UTF-8 ----------------------------------------------------------------------------------
+
+// The search of INSTR: every length around the 16- and 32-byte steps, the
+// byte at every place or nowhere, a byte with the top bit set, and nothing
+// read past the n bytes (the buffer ends there: AddressSanitizer sees it).
+TEST(Texts, MemchrFindsTheFirstByteOnly) {
+    for (size_t n = 0; n <= 70; n++) {
+        std::vector<char> buf(n ? n : 1, 'a');
+        for (size_t at = 0; at <= n; at++) {
+            std::fill(buf.begin(), buf.end(), 'a');
+            for (char c : {'z', (char)0xC3}) {
+                if (at < n) buf[at] = c;
+                if (at + 1 < n) buf[at + 1] = c;   // a second one after the first
+                const char *got = orv_memchr(buf.data(), c, n);
+                if (at < n) {
+                    ASSERT_EQ(got, buf.data() + at) << n << " " << at;
+                } else {
+                    ASSERT_EQ(got, nullptr) << n;
+                }
+                std::fill(buf.begin(), buf.end(), 'a');
+            }
+        }
+    }
+}
 
 TEST(Utf8, DecodeNeverFails) {
     const struct { const char *bytes; int len; uint32_t cp; } cases[] = {
