@@ -63,6 +63,7 @@ void *__wrap_malloc(size_t n) {
 }
 
 void __wrap_free(void *b) {
+    if (!b) return;   // as free(nullptr), without the call
     if (!pool_owns(&pool, b)) {
         __real_free(b);
         return;
