@@ -35,6 +35,9 @@ extern int orv_listadd_array;
 // ---- Text helpers of value.cpp (with the UTF-8 ones) ----
 // strlen, a word at a time. Never raises.
 size_t orv_strlen(const char *s);
+// orv_strlen of blk, the start of a value's own text block (not a literal,
+// not a piece), from text_measured (below) when it is that block. Never raises.
+size_t text_block_len(const char *blk);
 // memchr of the n bytes at s: the first c, or nullptr. Never raises.
 const char *orv_memchr(const char *s, char c, size_t n);
 // u8_advance on a terminated text of unknown length: the byte offset after
@@ -52,10 +55,11 @@ struct TextView {
     const char *p;        // len bytes, not always followed by a terminator
     size_t len;           // TV_UNMEASURED: p is a whole terminated text not measured yet
     Value own;            // a value evaluated for the view, released with the view
+    bool block;           // p is the start of a value's own text block (text_block_len measures it)
     char bytes[NUM_BUF];  // CHR$'s character or STR$'s number
     // The fields one by one: as one block the compiler clears them with a
     // slow string instruction, on every call of a text built-in.
-    TextView() : p(""), len(0) {
+    TextView() : p(""), len(0), block(false) {
         own.kind = V_NUM;
         own.num = 0;
         own.str = nullptr;
@@ -63,7 +67,7 @@ struct TextView {
     }
     ~TextView() { vfree(&own); }
     size_t length() {   // len, measured when it was not yet
-        if (len == TV_UNMEASURED) len = orv_strlen(p);
+        if (len == TV_UNMEASURED) len = block ? text_block_len(p) : orv_strlen(p);
         return len;
     }
     TextView(const TextView &) = delete;
@@ -79,6 +83,10 @@ bool text_view(Node *n, TextView *tv, bool lend);
 // plain variables, operators on them and the pure core built-ins of calm
 // arguments. Never raises.
 bool text_calm(const Node *n);
+// The comparison n (OP_EQ to OP_GE) of two operands that give texts by their
+// shape (text leaves or text built-ins), read as views: 1 or 0, with eval's
+// errors in eval's order. Raises.
+double text_compare_views(Node *n);
 // Whether the built-in of index idx only computes from its arguments (text_calm's list).
 bool builtin_pure(int idx);
 
@@ -94,9 +102,10 @@ bool text_append_in(Node *s);
 // It is known only while blk is set, and every way a value's text can be
 // freed or reallocated clears it first (text_block_gone): vfree_content,
 // orv_rec_release and orv_xrealloc (value.cpp), and exec_let's own store of
-// a text. Code that frees a value's text must go through those. Nothing
-// else changes a block's text in place, so it stays known across the
-// statements between two appends.
+// a text. Code that frees a value's text must go through those. The only
+// other change of a block's text in place, a compiled copy of a text into a
+// block that holds it (store_text, fastnum.cpp), clears it first too, so it
+// stays known across the statements between two appends.
 struct TextGrown {
     const Value *owner;
     char *blk;
@@ -111,10 +120,20 @@ struct TextAscii {
     size_t len;
 };
 extern TextAscii text_ascii;
+// The length of the last long text block that text_block_len measured, so
+// that a long text searched or cut again and again (INSTR(p, t$, " ") in a
+// loop) is not measured at every call. Appending keeps it true; it is
+// cleared with text_grown (text_block_gone).
+struct TextMeasured {
+    const char *blk;
+    size_t len;
+};
+extern TextMeasured text_measured;
 // The block of a value's text is freed or may move: what was known of it goes.
 inline void text_block_gone(const void *blk) {
     if (blk == text_grown.blk) text_grown.blk = nullptr;
     if (blk == text_ascii.blk) text_ascii.blk = nullptr;
+    if (blk == text_measured.blk) text_measured.blk = nullptr;
 }
 // The number of ASCII characters that the text p starts with, measured at
 // least up to the byte want when they reach it (text_ascii remembers how far

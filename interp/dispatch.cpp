@@ -265,6 +265,7 @@ static void view_take(TextView *to, TextView *from) {
         to->p = from->p;
     }
     to->len = from->len;
+    to->block = from->block;
 }
 
 // A value that a numeric argument gave instead of a number, released with
@@ -435,6 +436,7 @@ bool text_view(Node *n, TextView *tv, bool lend) {
         }
         tv->p = vtext(v);
         tv->len = TV_UNMEASURED;
+        tv->block = v->str != nullptr;
         return true;
     }
     if (n->kind == N_CALL && name_class(n) == RK_BUILTIN && view_builtin(n->op, n->a, tv, lend)) return true;
@@ -445,6 +447,7 @@ bool text_view(Node *n, TextView *tv, bool lend) {
         if (v && v->kind == V_STR) {
             tv->p = vtext(v);
             tv->len = TV_UNMEASURED;
+            tv->block = v->str != nullptr;
             return true;
         }
     }
@@ -453,6 +456,23 @@ bool text_view(Node *n, TextView *tv, bool lend) {
     tv->p = vtext(&tv->own);
     tv->len = TV_UNMEASURED;
     return true;
+}
+
+double text_compare_views(Node *n) {
+    TextView a, b;
+    bool ta = text_view(n->a, &a, text_calm(n->b));
+    bool tb = text_view(n->b, &b, true);
+    if (!ta || !tb) {   // not for these shapes, but as bin_values would say it
+        int ka = ta ? V_STR : a.own.kind, kb = tb ? V_STR : b.own.kind;
+        if (ka == V_REC || ka == V_ARR || kb == V_REC || kb == V_ARR)
+            orv_fail("A whole structure cannot be used in an expression - use its fields, e.g. a.x");
+        if (ka != kb) orv_fail("Cannot compare a number with a string");
+        return compare_op(n->op, a.own.num < b.own.num ? -1 : (a.own.num > b.own.num ? 1 : 0));
+    }
+    size_t la = a.length(), lb = b.length();
+    int c = memcmp(a.p, b.p, la < lb ? la : lb);   // as strcmp: the texts hold no zero byte
+    if (c == 0) c = la < lb ? -1 : (la > lb ? 1 : 0);
+    return compare_op(n->op, c < 0 ? -1 : (c > 0 ? 1 : 0));
 }
 
 // The view as the result of a call: the temporary it covers is taken over

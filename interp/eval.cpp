@@ -396,6 +396,10 @@ bool eval_num_or(Node *n, double *x, Value *out) {
     }
     if (n->kind == N_BIN) {
         if (n->fast == FAST_TEXT && fast_text_compare(n, x)) return true;
+        if (n->fast == FAST_VIEWS) {
+            *x = text_compare_views(n);
+            return true;
+        }
         if ((n->op == OP_ADD || n->op == OP_CAT) && join_chain_known(n)) return eval_join_chain(n, x, out);
         // Left operand, then right one, then the kinds: the order errors come in.
         // A value that is not a number waits in *out for the general part.

@@ -975,6 +975,11 @@ bool is_text_leaf(Node *x) {
     }
 }
 
+// A text leaf or a call of a text built-in: a text by its shape alone.
+bool is_text_shape(Node *x) {
+    return is_text_leaf(x) || (x->kind == N_CALL && name_class(x) == RK_BUILTIN && orv_is_str_name(x->text));
+}
+
 void compile(Node *n) {
     n->fast = FAST_NONE;
     later_name = nullptr;
@@ -986,6 +991,9 @@ void compile(Node *n) {
         // A comparison of texts that does not compile (an element of a field array) still compares in place.
         else if (n->kind == N_BIN && n->op >= OP_EQ && n->op <= OP_GE && is_text_leaf(n->a) && is_text_leaf(n->b))
             n->fast = FAST_TEXT;
+        // One of them a text built-in (LEFT$(w$, 1) = "e"): its piece is compared where it is.
+        else if (n->kind == N_BIN && n->op >= OP_EQ && n->op <= OP_GE && is_text_shape(n->a) && is_text_shape(n->b))
+            n->fast = FAST_VIEWS;
         return;
     }
     n->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, n);
@@ -1051,12 +1059,62 @@ bool (*store_for(const FNode *top, const FNode *target))(const FastRoot *) {
     return store_at;
 }
 
+// The store of a compiled copy of one text into another ("t$ = w$(j)"): a
+// copy of the text, as exec_let stores an evaluated one, the old block
+// freed. Gives up where exec_let would raise or could run out of memory.
+bool store_text(const FastRoot *r) {
+    fast_bad = false;
+    const Value *src = r->top->loc(r->top);
+    Value *dst = r->target->loc(r->target);
+    if (fast_bad || !src || !dst || src->kind != V_STR || dst->kind != V_STR) return false;
+    if (src == dst) return true;   // t$ = t$
+    char *copy = nullptr;
+    if (src->str) {
+        size_t n = orv_strlen(src->str) + 1;
+        if (dst->str) {
+            // The old block holds at least its text: a text of about its
+            // size is copied into it (texts of a sort trade places so).
+            size_t have = orv_strlen(dst->str) + 1;
+            if (have >= n && have <= 2 * n + 64) {
+                text_block_gone(dst->str);   // its text changes in place
+                memcpy(dst->str, src->str, n);
+                return true;
+            }
+        }
+        copy = (char *)malloc(n);
+        if (!copy) return false;
+        memcpy(copy, src->str, n);
+    }
+    if (dst->str) text_block_gone(dst->str);   // what was known of the old block goes with it
+    free(dst->str);
+    dst->str = copy;
+    return true;
+}
+
+// An assignment of a text literal, variable, element or field to a string
+// variable, element or field, as two locations (compile_text_at).
+void compile_text_let(Node *s) {
+    Builder b;
+    FNode *from = compile_text_at(b, s->b, 0);
+    FNode *to = from ? compile_text_at(b, s->a, 0) : nullptr;
+    if (!to || b.writes) return;
+    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
+    r->target = to;
+    r->store = store_text;
+    s->fast = finish_root(r, b, from, s);
+}
+
 // Compiles the assignment s into its FastRoot, or marks it FAST_NONE: one
 // target, a numeric variable, an element of a numeric array or a numeric
-// field, and a value that compiles (a literal or a variable alone too).
+// field, and a value that compiles (a literal or a variable alone too); or
+// a text copied from a text leaf into one (compile_text_let).
 void compile_let(Node *s) {
     s->fast = FAST_NONE;
     Node *t = s->a;
+    if (!t->next && t->kind != N_STR && is_text_leaf(t) && is_text_leaf(s->b)) {
+        compile_text_let(s);
+        return;
+    }
     if (t->next || (!is_num_var(t) && !is_num_array(t) && !is_num_field(t))) return;
     Builder b;
     later_name = nullptr;

@@ -76,6 +76,7 @@ struct FastRoot {
 #define FAST_NONE ((void *)1)    // not compiled: the tree walk runs it
 #define FAST_INNER ((void *)2)   // part of a compiled ancestor: the tree walk when that one gives up
 #define FAST_TEXT ((void *)3)    // a comparison of two texts that does not compile (an element of a field array)
+#define FAST_VIEWS ((void *)4)   // a comparison of two texts, one of them a text built-in (text_compare_views)
 
 // Set by a compiled expression that gives up; its result is then ignored.
 extern bool fast_bad;
@@ -85,7 +86,7 @@ bool fast_num_run(Node *n, double *x);
 bool fast_let_run(Node *s);
 void fast_gave_up(Node *n);
 
-inline bool fast_ready(const Node *n) { return (uintptr_t)n->fast > (uintptr_t)FAST_TEXT; }
+inline bool fast_ready(const Node *n) { return (uintptr_t)n->fast > (uintptr_t)FAST_VIEWS; }
 inline bool fast_open(const Node *n) { return !n->fast || fast_ready(n); }
 
 // A root whose binds are all parameters (slots) or main-program variables,

@@ -92,6 +92,7 @@ static size_t text_length(const Value *v) {
     }
     s[at] = 0;
     g.len = at;
+    if (s == text_measured.blk) text_measured.len = at;   // grown in place
     v->str = s;
 }
 

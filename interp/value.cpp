@@ -397,6 +397,25 @@ const char *orv_memchr(const char *s, char c, size_t n) {
 }
 
 TextAscii text_ascii = {nullptr, 0};
+TextMeasured text_measured = {nullptr, 0};
+
+// Shorter texts are measured at once; remembering them would only churn.
+enum { MEASURED_MIN = 64 };
+
+size_t text_block_len(const char *blk) {
+    if (blk == text_measured.blk) {
+#ifdef ORV_ASAN
+        if (strlen(blk) != text_measured.len) text_changed_in_place();
+#endif
+        return text_measured.len;
+    }
+    size_t n = orv_strlen(blk);
+    if (n >= MEASURED_MIN) {
+        text_measured.blk = blk;
+        text_measured.len = n;
+    }
+    return n;
+}
 
 #ifdef ORV_ASAN
 void text_changed_in_place() {
