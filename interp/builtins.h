@@ -115,11 +115,15 @@ extern TextGrown text_grown;
 // A block whose first len bytes are known to be ASCII characters (1-0x7F),
 // so that a character position there is a byte offset (u8_ascii_known).
 // Appending keeps it true; it is cleared with text_grown (text_block_gone).
+// Four blocks are remembered, the oldest replaced: a loop that cuts pieces
+// of two or three texts in turn (MID$(s$, i, 1) = MID$(a$, i, 1)) measures
+// each once.
+enum { TEXT_ASCII_BLOCKS = 4 };
 struct TextAscii {
     const char *blk;
     size_t len;
 };
-extern TextAscii text_ascii;
+extern TextAscii text_ascii[TEXT_ASCII_BLOCKS];
 // The length of the last long text block that text_block_len measured, so
 // that a long text searched or cut again and again (INSTR(p, t$, " ") in a
 // loop) is not measured at every call. Appending keeps it true; it is
@@ -132,7 +136,8 @@ extern TextMeasured text_measured;
 // The block of a value's text is freed or may move: what was known of it goes.
 inline void text_block_gone(const void *blk) {
     if (blk == text_grown.blk) text_grown.blk = nullptr;
-    if (blk == text_ascii.blk) text_ascii.blk = nullptr;
+    for (TextAscii &a : text_ascii)
+        if (blk == a.blk) a.blk = nullptr;
     if (blk == text_measured.blk) text_measured.blk = nullptr;
 }
 // The number of ASCII characters that the text p starts with, measured at

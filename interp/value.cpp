@@ -396,7 +396,8 @@ const char *orv_memchr(const char *s, char c, size_t n) {
     return nullptr;
 }
 
-TextAscii text_ascii = {nullptr, 0};
+TextAscii text_ascii[TEXT_ASCII_BLOCKS] = {};
+static int ascii_oldest = 0;   // the entry that u8_ascii_known replaces next
 TextMeasured text_measured = {nullptr, 0};
 
 // Shorter texts are measured at once; remembering them would only churn.
@@ -426,8 +427,11 @@ void text_changed_in_place() {
 
 size_t u8_ascii_known(const char *p, size_t want) {
     size_t k = 0;
-    if (p == text_ascii.blk) {
-        k = text_ascii.len;
+    TextAscii *e = nullptr;
+    for (TextAscii &a : text_ascii)
+        if (p == a.blk) e = &a;
+    if (e) {
+        k = e->len;
 #ifdef ORV_ASAN
         // Checked builds: what the block holds must still be what was measured.
         for (size_t i = 0; i < k && i < 4096; i++)
@@ -449,8 +453,12 @@ size_t u8_ascii_known(const char *p, size_t want) {
     }
 #endif
     while (k < stop && p[k] && (unsigned char)p[k] < 0x80) k++;
-    text_ascii.blk = p;
-    text_ascii.len = k;
+    if (!e) {
+        e = &text_ascii[ascii_oldest];
+        ascii_oldest = (ascii_oldest + 1) % TEXT_ASCII_BLOCKS;
+    }
+    e->blk = p;
+    e->len = k;
     return k;
 }
 
