@@ -39,6 +39,8 @@ size_t orv_strlen(const char *s);
 // not a piece), from text_measured (below) when it is that block. Never raises.
 size_t text_block_len(const char *blk);
 // memchr of the n bytes at s: the first c, or nullptr. Never raises.
+// strcmp (the sign of the first difference of bytes as unsigned). Never raises.
+int orv_strcmp(const char *a, const char *b);
 const char *orv_memchr(const char *s, char c, size_t n);
 // u8_advance on a terminated text of unknown length: the byte offset after
 // at most n characters, stopping at the terminator (*passed, when given,

@@ -733,7 +733,7 @@ template <int OP> double text_cmp_fn(const FNode *f) {
     const Value *x = f->na->loc(f->na);
     const Value *y = f->nb->loc(f->nb);
     if (!x || !y || x->kind != V_STR || y->kind != V_STR) return give_up();
-    return compare_op(OP, strcmp(vtext(x), vtext(y)));
+    return compare_op(OP, orv_strcmp(vtext(x), vtext(y)));
 }
 
 // A text leaf as a location (not in a body, whose names are numbers): a
@@ -1059,6 +1059,27 @@ bool (*store_for(const FNode *top, const FNode *target))(const FastRoot *) {
     return store_at;
 }
 
+// A short text is copied here: a call into the C runtime costs more.
+inline void copy_bytes(char *to, const char *from, size_t n) {
+    if (n > 16) {
+        memcpy(to, from, n);
+    } else if (n >= 8) {   // two words, overlapping in the middle
+        uint64_t a, b;
+        memcpy(&a, from, 8);
+        memcpy(&b, from + n - 8, 8);
+        memcpy(to, &a, 8);
+        memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        memcpy(&a, from, 4);
+        memcpy(&b, from + n - 4, 4);
+        memcpy(to, &a, 4);
+        memcpy(to + n - 4, &b, 4);
+    } else {
+        for (size_t i = 0; i < n; i++) to[i] = from[i];
+    }
+}
+
 // The store of a compiled copy of one text into another ("t$ = w$(j)"): a
 // copy of the text, as exec_let stores an evaluated one, the old block
 // freed. Gives up where exec_let would raise or could run out of memory.
@@ -1077,13 +1098,13 @@ bool store_text(const FastRoot *r) {
             size_t have = orv_strlen(dst->str) + 1;
             if (have >= n && have <= 2 * n + 64) {
                 text_block_gone(dst->str);   // its text changes in place
-                memcpy(dst->str, src->str, n);
+                copy_bytes(dst->str, src->str, n);
                 return true;
             }
         }
         copy = (char *)malloc(n);
         if (!copy) return false;
-        memcpy(copy, src->str, n);
+        copy_bytes(copy, src->str, n);
     }
     if (dst->str) text_block_gone(dst->str);   // what was known of the old block goes with it
     free(dst->str);
@@ -2059,7 +2080,7 @@ bool fast_text_compare(Node *n, double *x) {
     if (!a) return false;
     const char *b = text_view(n->b);
     if (!b) return false;
-    int c = strcmp(a, b);
+    int c = orv_strcmp(a, b);
     *x = cmp_result(n->op, c, 0);
     return true;
 }

@@ -396,6 +396,30 @@ const char *orv_memchr(const char *s, char c, size_t n) {
     return nullptr;
 }
 
+// strcmp, 8 bytes at a time while both texts have them in the page they
+// are in (a load never crosses into a page past a terminator): the Windows
+// C runtime's goes byte by byte, and glibc's costs a call for a short text.
+int orv_strcmp(const char *a, const char *b) {
+    const unsigned char *p = (const unsigned char *)a, *q = (const unsigned char *)b;
+    if (*p != *q || !*p) return (int)*p - (int)*q;   // most texts differ at once
+#ifndef ORV_ASAN
+    for (;;) {
+        if (((uintptr_t)p & 4095) > 4088 || ((uintptr_t)q & 4095) > 4088) break;
+        uint64_t x, y;
+        memcpy(&x, p, 8);
+        memcpy(&y, q, 8);
+        if (x != y || ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull)) break;   // a difference or a zero byte
+        p += 8;
+        q += 8;
+    }
+#endif
+    while (*p && *p == *q) {
+        p++;
+        q++;
+    }
+    return (int)*p - (int)*q;
+}
+
 TextAscii text_ascii[TEXT_ASCII_BLOCKS] = {};
 static int ascii_oldest = 0;   // the entry that u8_ascii_known replaces next
 TextMeasured text_measured = {nullptr, 0};

@@ -180,6 +180,28 @@ TEST(Texts, MemchrFindsTheFirstByteOnly) {
     }
 }
 
+// Text comparison: the sign strcmp gives, for texts that differ at every
+// place around the 8-byte steps, one a prefix of the other, and bytes above
+// 0x7F (compared as unsigned).
+TEST(Texts, StrcmpGivesTheSignOfStrcmp) {
+    auto sign = [](int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); };
+    for (size_t n = 0; n <= 40; n++) {
+        std::string a(n, 'm');
+        ASSERT_EQ(orv_strcmp(a.c_str(), a.c_str()), 0);
+        std::string longer = a + "x";
+        ASSERT_EQ(sign(orv_strcmp(a.c_str(), longer.c_str())), -1) << n;
+        ASSERT_EQ(sign(orv_strcmp(longer.c_str(), a.c_str())), 1) << n;
+        for (size_t at = 0; at < n; at++) {
+            for (char c : {'a', 'z', (char)0xC3}) {
+                std::string b = a;
+                b[at] = c;
+                ASSERT_EQ(sign(orv_strcmp(a.c_str(), b.c_str())), sign(strcmp(a.c_str(), b.c_str()))) << n << " " << at;
+                ASSERT_EQ(sign(orv_strcmp(b.c_str(), a.c_str())), sign(strcmp(b.c_str(), a.c_str()))) << n << " " << at;
+            }
+        }
+    }
+}
+
 TEST(Utf8, DecodeNeverFails) {
     const struct { const char *bytes; int len; uint32_t cp; } cases[] = {
         {"", 0, 0},
