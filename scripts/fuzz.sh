@@ -67,9 +67,10 @@ run_one() {
   mkdir -p "$corpus" "$out/crashes" "$out/logs"
   local seeds=("$repo/fuzz/seeds/$h")
   if [[ $h == front || $h == program ]]; then
-    mkdir -p "$out/seeds-golden"
-    find "$repo/tests/golden" -name '*.bas' -size -64k -exec cp -f {} "$out/seeds-golden/" \;
-    seeds=("$out/seeds-golden" "$repo/fuzz/seeds/$h")
+    # One copy per harness: the two run side by side and would race on one folder.
+    mkdir -p "$out/seeds-golden-$h"
+    find "$repo/tests/golden" -name '*.bas' -size -64k -exec cp -f {} "$out/seeds-golden-$h/" \;
+    seeds=("$out/seeds-golden-$h" "$repo/fuzz/seeds/$h")
   fi
   local extra=()
   [[ $h == front || $h == program ]] && extra=(-dict="$repo/fuzz/basic.dict")
