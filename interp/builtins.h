@@ -99,12 +99,21 @@ bool builtin_pure(int idx);
 // having changed nothing the statement could observe, for any other
 // statement. Raises the statement's own errors.
 bool text_append_in(Node *s);
+// The same for a compiled append ("v$ = v$ + piece + ...", fastnum.cpp)
+// whose pieces are already found: the len bytes at p of each, which may lie
+// in v's own text. False, with nothing changed, where the statement would
+// raise (the join's size limit, or no memory): the general way then runs it.
+struct TextPiece {
+    const char *p;
+    size_t len;
+};
+bool text_append_quick(Value *v, const TextPiece *pieces, int n);
 // The block that the last append grew: its owner, the text's length and
 // the block's size, so that the next append to it needs no reallocation.
 // It is known only while blk is set, and every way a value's text can be
 // freed or reallocated clears it first (text_block_gone): vfree_content,
-// orv_rec_release and orv_xrealloc (value.cpp), and exec_let's own store of
-// a text. Code that frees a value's text must go through those. The only
+// orv_rec_release and orv_xrealloc (value.cpp), text_append_quick, and
+// exec_let's own store of a text. Code that frees a value's text must go through those. The only
 // other change of a block's text in place, a compiled copy of a text into a
 // block that holds it (store_text, fastnum.cpp), clears it first too, so it
 // stays known across the statements between two appends.
@@ -186,6 +195,8 @@ double text_val(const char *s);
 // CHR$(c): its UTF-8 bytes in out (at least 4), returns their count; raises
 // the CHR$ error for a code that is not a character.
 int text_chr(double c, char *out);
+// Whether CHR$ takes c: a whole number 1-1114111 that is not a surrogate.
+bool is_char_code(double c);
 // UCASE$ (upper) or LCASE$ of s into *res, a new text (*res is not looked
 // at). Never raises.
 void text_case(Value *res, const char *s, size_t len, bool upper);

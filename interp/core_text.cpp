@@ -91,7 +91,7 @@ double text_val(const char *s) {
 
 // ---- Pieces shared with the in-place calls (dispatch.cpp) ----
 
-static bool is_char_code(double c) {
+bool is_char_code(double c) {
     // In range first: then the cast is defined, and whole means equal to it.
     return c >= 1 && c <= 1114111 && c == (double)(int32_t)c && !(c >= 0xD800 && c <= 0xDFFF);
 }

@@ -397,6 +397,18 @@ double asc_mid_fn(const FNode *f) {
     return bytes ? first_code(p + from) : give_up();
 }
 
+// INSTR([start,] s, find) of two text leaves (locations na and nb; pb set
+// when s is a literal), start compiled (idx[0], or nullptr for 1), as the
+// built-in finds it (dispatch.cpp): a leaf that holds no text gives up.
+double instr_fn(const FNode *f) {
+    double start = f->idx[0] ? round_half_up(f->idx[0]->fn(f->idx[0])) : 1;
+    const Value *s = f->na->loc(f->na), *find = f->nb->loc(f->nb);
+    if (fast_bad || !s || !find || s->kind != V_STR || find->kind != V_STR) return give_up();
+    const char *p = vtext(s), *q = vtext(find);
+    size_t len = f->pb ? orv_strlen(p) : text_block_len(p);
+    return text_instr(start, p, len, q, orv_strlen(q), true);
+}
+
 // The built-in's function and its number of arguments, or nullptr.
 FastFn builtin_for(int idx, int *nargs) {
     *nargs = 1;
@@ -777,6 +789,22 @@ bool compile_text_cmp(Builder &b, Node *x, int depth, FNode *f) {
     return true;
 }
 
+bool compile_instr(Builder &b, Node *x, int depth, FNode *f) {
+    Node *a = x->a;
+    int n = 0;
+    for (Node *i = a; i; i = i->next) n++;
+    if (n < 2 || n > 3) return false;
+    if (n == 3) {
+        if (!(f->idx[0] = compile_node(b, a, depth + 1))) return false;
+        a = a->next;
+    }
+    if (!is_text_leaf(a) || !is_text_leaf(a->next)) return false;
+    if (!(f->na = compile_text_at(b, a, depth + 1)) || !(f->nb = compile_text_at(b, a->next, depth + 1))) return false;
+    f->pb = a->kind == N_STR;
+    f->fn = instr_fn;
+    return true;
+}
+
 FNode *compile_node(Builder &b, Node *x, int depth) {
     if (depth > DEPTH_MAX) return nullptr;
     FNode *f = new_fnode();
@@ -828,6 +856,10 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
     case N_CALL: {
         if (x->a && name_class(x) == RK_BUILTIN && (x->op == BI_LEN || x->op == BI_ASC)) {
             if (!compile_text_builtin(b, x, depth, f)) return nullptr;
+            break;
+        }
+        if (x->a && name_class(x) == RK_BUILTIN && x->op == BI_INSTR) {
+            if (!compile_instr(b, x, depth, f)) return nullptr;
             break;
         }
         if (x->a && name_class(x) == RK_BUILTIN) {
@@ -1125,6 +1157,157 @@ void compile_text_let(Node *s) {
     s->fast = finish_root(r, b, from, s);
 }
 
+// ---- text appends ----
+// "s$ = s$ + piece" (or &, or a chain of up to APPEND_PIECES of them), s$ a
+// string variable and each piece a text leaf, CHR$(n) or MID$(leaf, n, n),
+// its numbers compiled without calls: the pieces are found where they are
+// and appended in s$'s own block (text_append_quick), as text_append_in
+// appends them. Nothing in a piece has an effect, so the order in which
+// they are found cannot be seen; any piece that gives up leaves the whole
+// statement to the general way, with nothing changed.
+enum { PIECE_TEXT, PIECE_CHR, PIECE_MID };
+enum { APPEND_PIECES = 4 };
+
+// One piece into *out; buf holds CHR$'s character. False: it gives up.
+inline bool piece_text(const FNode *f, TextPiece *out, char *buf) {
+    if (f->pa == PIECE_CHR) {
+        double c = f->na->fn(f->na);
+        if (fast_bad || !is_char_code(c)) return false;
+        out->p = buf;
+        out->len = (size_t)u8_enc((uint32_t)c, buf);
+        return true;
+    }
+    const Value *v = f->na->loc(f->na);
+    if (fast_bad || !v || v->kind != V_STR) return false;
+    const char *p = vtext(v);
+    if (f->pa == PIECE_TEXT) {
+        out->p = p;
+        out->len = orv_strlen(p);
+        return true;
+    }
+    // MID$ as the built-in cuts a whole text (dispatch.cpp): its numbers rounded half up.
+    double start = round_half_up(f->nb->fn(f->nb));
+    double count = round_half_up(f->idx[0]->fn(f->idx[0]));
+    if (fast_bad) return false;
+    size_t from, bytes;
+    text_mid_z(p, start, count, &from, &bytes);
+    out->p = p + from;
+    out->len = bytes;
+    return true;
+}
+
+bool store_text_append(const FastRoot *r) {
+    fast_bad = false;
+    Value *v = r->target->va;
+    const FNode *h = r->top;
+    if (v->kind != V_STR || h->va != v) return false;   // the left operand is the target's own variable
+    TextPiece pieces[APPEND_PIECES];
+    char bufs[APPEND_PIECES][8];
+    for (int i = 0; i < h->nidx; i++)
+        if (!piece_text(h->idx[i], &pieces[i], bufs[i])) return false;
+    return text_append_quick(v, pieces, h->nidx);
+}
+
+// A piece's compiled form, or nullptr.
+FNode *compile_piece(Builder &b, Node *x) {
+    FNode *f = new_fnode();
+    if (is_text_leaf(x)) {
+        f->pa = PIECE_TEXT;
+        f->na = compile_text_at(b, x, 1);
+        return f->na ? f : nullptr;
+    }
+    if (x->kind != N_CALL || name_class(x) != RK_BUILTIN || !x->a) return nullptr;
+    Node *a = x->a;
+    if (x->op == BI_CHR_S && !a->next) {
+        f->pa = PIECE_CHR;
+        f->na = compile_node(b, a, 1);
+    } else if (x->op == BI_MID_S && is_text_leaf(a) && a->next && a->next->next && !a->next->next->next) {
+        f->pa = PIECE_MID;
+        if (!(f->na = compile_text_at(b, a, 1)) || !(f->nb = compile_node(b, a->next, 1))) return nullptr;
+        f->idx[0] = compile_node(b, a->next->next, 1);
+        if (!f->idx[0]) return nullptr;
+    } else {
+        return nullptr;
+    }
+    if (!f->na) return nullptr;
+    b.inner.push_back(x);
+    return f;
+}
+
+// Whether s is such an append; then compiled into its FastRoot.
+bool compile_text_append(Node *s) {
+    Node *t = s->a, *l = s->b;
+    Node *joins[APPEND_PIECES];
+    int n = 0;
+    for (; l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a) {
+        if (n == APPEND_PIECES) return false;
+        joins[n++] = l;
+    }
+    if (!n || l->kind != N_NAME || !is_text_var(l) || strcmp(l->text, t->text) != 0) return false;
+    Builder b;
+    FNode *to = compile_text_at(b, t, 0);
+    FNode *h = to ? compile_text_at(b, l, 0) : nullptr;   // the left operand: its value in h->va
+    if (!h) return false;
+    h->nidx = n;
+    for (int i = 0; i < n; i++) {
+        h->idx[i] = compile_piece(b, joins[n - 1 - i]->b);   // innermost first
+        if (!h->idx[i]) return false;
+        b.inner.push_back(joins[i]);
+    }
+    if (b.calls || b.writes) return false;
+    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
+    r->target = to;
+    r->store = store_text_append;
+    s->fast = finish_root(r, b, h, s);
+    return true;
+}
+
+// "t$ = piece" with a piece of CHR$ or MID$ (compile_piece) and t$ a text
+// leaf: the piece copied, as exec_let stores the built-in's new text (an
+// empty one as none), into the old block when it holds it (store_text).
+bool store_text_piece(const FastRoot *r) {
+    fast_bad = false;
+    TextPiece piece;
+    char buf[8];
+    if (!piece_text(r->top, &piece, buf)) return false;
+    Value *dst = r->target->loc(r->target);
+    if (fast_bad || !dst || dst->kind != V_STR) return false;
+    size_t n = piece.len;
+    if (dst->str) {
+        size_t have = orv_strlen(dst->str) + 1;
+        if (n && have >= n + 1 && have <= 2 * n + 64) {
+            text_block_gone(dst->str);   // its text changes in place
+            memmove(dst->str, piece.p, n);   // the piece may be a part of it
+            dst->str[n] = 0;
+            return true;
+        }
+    }
+    char *copy = nullptr;
+    if (n) {
+        copy = (char *)malloc(n + 1);
+        if (!copy) return false;
+        copy_bytes(copy, piece.p, n);
+        copy[n] = 0;
+    }
+    if (dst->str) text_block_gone(dst->str);   // what was known of the old block goes with it
+    free(dst->str);
+    dst->str = copy;
+    return true;
+}
+
+bool compile_text_piece_let(Node *s) {
+    Builder b;
+    FNode *piece = compile_piece(b, s->b);
+    if (!piece || piece->pa == PIECE_TEXT) return false;
+    FNode *to = compile_text_at(b, s->a, 0);
+    if (!to || b.calls || b.writes) return false;
+    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
+    r->target = to;
+    r->store = store_text_piece;
+    s->fast = finish_root(r, b, piece, s);
+    return true;
+}
+
 // Compiles the assignment s into its FastRoot, or marks it FAST_NONE: one
 // target, a numeric variable, an element of a numeric array or a numeric
 // field, and a value that compiles (a literal or a variable alone too); or
@@ -1136,6 +1319,8 @@ void compile_let(Node *s) {
         compile_text_let(s);
         return;
     }
+    if (!t->next && is_text_var(t) && compile_text_append(s)) return;
+    if (!t->next && t->kind != N_STR && is_text_leaf(t) && compile_text_piece_let(s)) return;
     if (t->next || (!is_num_var(t) && !is_num_array(t) && !is_num_field(t))) return;
     Builder b;
     later_name = nullptr;

@@ -96,6 +96,49 @@ static size_t text_length(const Value *v) {
     v->str = s;
 }
 
+bool text_append_quick(Value *v, const TextPiece *pieces, int n) {
+    size_t n1 = text_length(v), add = 0;
+    for (int i = 0; i < n; i++) {
+        if (pieces[i].len > ORV_BLOCK_MAX - n1 - 1 - add) return false;   // the join's size limit
+        add += pieces[i].len;
+    }
+    if (!add) return true;   // an empty s$ stays none
+    char *old = v->str;
+    TextGrown &g = text_grown;
+    size_t need = n1 + add + 1;
+    char *s = old;
+    if (!(old && old == g.blk && v == g.owner && need <= g.cap)) {
+        size_t cap = block_for(need);
+#ifdef ORV_FUZZ
+        if (orv_fuzz_alloc_max && cap > orv_fuzz_alloc_max) return false;
+#endif
+        if (old) text_block_gone(old);   // it may move
+        s = (char *)realloc(old, cap);
+        if (!s) return false;   // the old block stays as it was
+        g.owner = v;
+        g.blk = s;
+        g.cap = cap;
+    }
+    size_t at = n1;
+    for (int i = 0; i < n; i++) {
+        const char *p = pieces[i].p;
+        size_t len = pieces[i].len;
+        uintptr_t a = (uintptr_t)p, base = (uintptr_t)old;
+        if (old && a >= base && a <= base + n1) p = s + (a - base);   // a piece of the text itself
+        if (len <= 8) {
+            for (size_t k = 0; k < len; k++) s[at + k] = p[k];
+        } else {
+            memmove(s + at, p, len);
+        }
+        at += len;
+    }
+    s[at] = 0;
+    g.len = at;
+    if (s == text_measured.blk) text_measured.len = at;   // grown in place
+    v->str = s;
+    return true;
+}
+
 // Names are short: a loop, not a library call.
 static bool same_name(const char *a, const char *b) {
     for (; *a == *b; a++, b++)
