@@ -409,6 +409,77 @@ double instr_fn(const FNode *f) {
     return text_instr(start, p, len, q, orv_strlen(q), true);
 }
 
+// ---- pieces of texts ----
+// A piece of a text found where it is, without a copy: a text leaf, CHR$(n),
+// STR$(n), MID$(leaf, n, n), LEFT$(leaf, n) or RIGHT$(leaf, n), its numbers
+// compiled (compile_piece): the built-ins' results, as the text built-ins
+// on views find them (dispatch.cpp). A piece has no effect.
+enum { PIECE_TEXT, PIECE_CHR, PIECE_STR, PIECE_MID, PIECE_LEFT, PIECE_RIGHT };
+
+// One piece (its kind in pa; na its leaf's location, or CHR$'s or STR$'s
+// number; nb and idx[0] the numbers of MID$, nb that of LEFT$ and RIGHT$;
+// pb set for a literal leaf) into *out, buf holding a character or a
+// number's text. False: it gives up.
+inline bool piece_text(const FNode *f, TextPiece *out, char *buf) {
+    if (f->pa == PIECE_CHR || f->pa == PIECE_STR) {
+        double x = f->na->fn(f->na);
+        if (fast_bad) return false;
+        out->p = buf;
+        if (f->pa == PIECE_STR) {
+            num_core(x, buf);
+            out->len = orv_strlen(buf);
+            return true;
+        }
+        if (!is_char_code(x)) return false;
+        out->len = (size_t)u8_enc((uint32_t)x, buf);
+        return true;
+    }
+    const Value *v = f->na->loc(f->na);
+    if (fast_bad || !v || v->kind != V_STR) return false;
+    const char *p = vtext(v);
+    switch (f->pa) {
+    case PIECE_TEXT:
+        out->p = p;
+        out->len = f->pb ? orv_strlen(p) : text_block_len(p);
+        return true;
+    case PIECE_MID: {   // its numbers rounded half up
+        double start = round_half_up(f->nb->fn(f->nb));
+        double count = round_half_up(f->idx[0]->fn(f->idx[0]));
+        if (fast_bad) return false;
+        size_t from, bytes;
+        text_mid_z(p, start, count, &from, &bytes);
+        out->p = p + from;
+        out->len = bytes;
+        return true;
+    }
+    default: {
+        double x = f->nb->fn(f->nb);
+        if (fast_bad) return false;
+        int k = orv_to_int(x);
+        out->p = p;
+        if (f->pa == PIECE_LEFT) {
+            out->len = k > 0 ? u8_advance_z(p, k) : 0;
+        } else {
+            size_t len = f->pb ? orv_strlen(p) : text_block_len(p);
+            size_t from = text_right(p, len, k);
+            out->p = p + from;
+            out->len = len - from;
+        }
+        return true;
+    }
+    }
+}
+
+// A comparison of two pieces, as text_compare_views compares them.
+template <int OP> double piece_cmp_fn(const FNode *f) {
+    TextPiece a, b;
+    char abuf[NUM_BUF], bbuf[NUM_BUF];
+    if (!piece_text(f->na, &a, abuf) || !piece_text(f->nb, &b, bbuf)) return give_up();
+    int c = memcmp(a.p, b.p, a.len < b.len ? a.len : b.len);   // as strcmp: the texts hold no zero byte
+    if (c == 0) c = a.len < b.len ? -1 : (a.len > b.len ? 1 : 0);
+    return compare_op(OP, c < 0 ? -1 : (c > 0 ? 1 : 0));
+}
+
 // The built-in's function and its number of arguments, or nullptr.
 FastFn builtin_for(int idx, int *nargs) {
     *nargs = 1;
@@ -805,6 +876,15 @@ bool compile_instr(Builder &b, Node *x, int depth, FNode *f) {
     return true;
 }
 
+FNode *compile_piece(Builder &b, Node *x, int depth);
+
+// A text leaf or a call of a built-in that compile_piece may take.
+bool is_piece_shape(Node *x) {
+    if (is_text_leaf(x)) return true;
+    if (x->kind != N_CALL || name_class(x) != RK_BUILTIN) return false;
+    return x->op == BI_CHR_S || x->op == BI_STR_S || x->op == BI_MID_S || x->op == BI_LEFT_S || x->op == BI_RIGHT_S;
+}
+
 FNode *compile_node(Builder &b, Node *x, int depth) {
     if (depth > DEPTH_MAX) return nullptr;
     FNode *f = new_fnode();
@@ -831,6 +911,13 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
     case N_BIN: {
         if (x->op >= OP_EQ && x->op <= OP_GE && is_text_leaf(x->a) && is_text_leaf(x->b)) {
             if (!compile_text_cmp(b, x, depth, f)) return nullptr;
+            break;
+        }
+        if (x->op >= OP_EQ && x->op <= OP_GE && is_piece_shape(x->a) && is_piece_shape(x->b)) {
+            static const FastFn fns[] = {piece_cmp_fn<OP_EQ>, piece_cmp_fn<OP_NE>, piece_cmp_fn<OP_LT>,
+                                         piece_cmp_fn<OP_GT>, piece_cmp_fn<OP_LE>, piece_cmp_fn<OP_GE>};
+            if (!(f->na = compile_piece(b, x->a, depth + 1)) || !(f->nb = compile_piece(b, x->b, depth + 1))) return nullptr;
+            f->fn = fns[x->op - OP_EQ];
             break;
         }
         if (!bin_for(x->op, 0, 0)) return nullptr;
@@ -1159,42 +1246,12 @@ void compile_text_let(Node *s) {
 
 // ---- text appends ----
 // "s$ = s$ + piece" (or &, or a chain of up to APPEND_PIECES of them), s$ a
-// string variable and each piece a text leaf, CHR$(n) or MID$(leaf, n, n),
-// its numbers compiled without calls: the pieces are found where they are
-// and appended in s$'s own block (text_append_quick), as text_append_in
-// appends them. Nothing in a piece has an effect, so the order in which
+// string variable and each piece one that piece_text finds, its numbers
+// compiled without calls: the pieces are found where they are and appended
+// in s$'s own block (text_append_quick), as text_append_in appends them. Nothing in a piece has an effect, so the order in which
 // they are found cannot be seen; any piece that gives up leaves the whole
 // statement to the general way, with nothing changed.
-enum { PIECE_TEXT, PIECE_CHR, PIECE_MID };
 enum { APPEND_PIECES = 4 };
-
-// One piece into *out; buf holds CHR$'s character. False: it gives up.
-inline bool piece_text(const FNode *f, TextPiece *out, char *buf) {
-    if (f->pa == PIECE_CHR) {
-        double c = f->na->fn(f->na);
-        if (fast_bad || !is_char_code(c)) return false;
-        out->p = buf;
-        out->len = (size_t)u8_enc((uint32_t)c, buf);
-        return true;
-    }
-    const Value *v = f->na->loc(f->na);
-    if (fast_bad || !v || v->kind != V_STR) return false;
-    const char *p = vtext(v);
-    if (f->pa == PIECE_TEXT) {
-        out->p = p;
-        out->len = orv_strlen(p);
-        return true;
-    }
-    // MID$ as the built-in cuts a whole text (dispatch.cpp): its numbers rounded half up.
-    double start = round_half_up(f->nb->fn(f->nb));
-    double count = round_half_up(f->idx[0]->fn(f->idx[0]));
-    if (fast_bad) return false;
-    size_t from, bytes;
-    text_mid_z(p, start, count, &from, &bytes);
-    out->p = p + from;
-    out->len = bytes;
-    return true;
-}
 
 bool store_text_append(const FastRoot *r) {
     fast_bad = false;
@@ -1202,34 +1259,38 @@ bool store_text_append(const FastRoot *r) {
     const FNode *h = r->top;
     if (v->kind != V_STR || h->va != v) return false;   // the left operand is the target's own variable
     TextPiece pieces[APPEND_PIECES];
-    char bufs[APPEND_PIECES][8];
+    char bufs[APPEND_PIECES][NUM_BUF];
     for (int i = 0; i < h->nidx; i++)
         if (!piece_text(h->idx[i], &pieces[i], bufs[i])) return false;
     return text_append_quick(v, pieces, h->nidx);
 }
 
-// A piece's compiled form, or nullptr.
-FNode *compile_piece(Builder &b, Node *x) {
+// A piece's compiled form (piece_text), or nullptr.
+FNode *compile_piece(Builder &b, Node *x, int depth) {
+    if (depth > DEPTH_MAX) return nullptr;
     FNode *f = new_fnode();
     if (is_text_leaf(x)) {
         f->pa = PIECE_TEXT;
-        f->na = compile_text_at(b, x, 1);
+        f->pb = x->kind == N_STR;
+        f->na = compile_text_at(b, x, depth + 1);
         return f->na ? f : nullptr;
     }
     if (x->kind != N_CALL || name_class(x) != RK_BUILTIN || !x->a) return nullptr;
     Node *a = x->a;
-    if (x->op == BI_CHR_S && !a->next) {
-        f->pa = PIECE_CHR;
-        f->na = compile_node(b, a, 1);
-    } else if (x->op == BI_MID_S && is_text_leaf(a) && a->next && a->next->next && !a->next->next->next) {
-        f->pa = PIECE_MID;
-        if (!(f->na = compile_text_at(b, a, 1)) || !(f->nb = compile_node(b, a->next, 1))) return nullptr;
-        f->idx[0] = compile_node(b, a->next->next, 1);
-        if (!f->idx[0]) return nullptr;
+    int n = 0;
+    for (Node *i = a; i; i = i->next) n++;
+    if ((x->op == BI_CHR_S || x->op == BI_STR_S) && n == 1) {
+        f->pa = x->op == BI_CHR_S ? PIECE_CHR : PIECE_STR;
+        if (!(f->na = compile_node(b, a, depth + 1))) return nullptr;
+    } else if ((x->op == BI_MID_S && n == 3) || ((x->op == BI_LEFT_S || x->op == BI_RIGHT_S) && n == 2)) {
+        if (!is_text_leaf(a)) return nullptr;
+        f->pa = x->op == BI_MID_S ? PIECE_MID : x->op == BI_LEFT_S ? PIECE_LEFT : PIECE_RIGHT;
+        f->pb = a->kind == N_STR;
+        if (!(f->na = compile_text_at(b, a, depth + 1)) || !(f->nb = compile_node(b, a->next, depth + 1))) return nullptr;
+        if (n == 3 && !(f->idx[0] = compile_node(b, a->next->next, depth + 1))) return nullptr;
     } else {
         return nullptr;
     }
-    if (!f->na) return nullptr;
     b.inner.push_back(x);
     return f;
 }
@@ -1250,7 +1311,7 @@ bool compile_text_append(Node *s) {
     if (!h) return false;
     h->nidx = n;
     for (int i = 0; i < n; i++) {
-        h->idx[i] = compile_piece(b, joins[n - 1 - i]->b);   // innermost first
+        h->idx[i] = compile_piece(b, joins[n - 1 - i]->b, 0);   // innermost first
         if (!h->idx[i]) return false;
         b.inner.push_back(joins[i]);
     }
@@ -1262,13 +1323,13 @@ bool compile_text_append(Node *s) {
     return true;
 }
 
-// "t$ = piece" with a piece of CHR$ or MID$ (compile_piece) and t$ a text
+// "t$ = piece" with a piece of a built-in (compile_piece) and t$ a text
 // leaf: the piece copied, as exec_let stores the built-in's new text (an
 // empty one as none), into the old block when it holds it (store_text).
 bool store_text_piece(const FastRoot *r) {
     fast_bad = false;
     TextPiece piece;
-    char buf[8];
+    char buf[NUM_BUF];
     if (!piece_text(r->top, &piece, buf)) return false;
     Value *dst = r->target->loc(r->target);
     if (fast_bad || !dst || dst->kind != V_STR) return false;
@@ -1297,7 +1358,7 @@ bool store_text_piece(const FastRoot *r) {
 
 bool compile_text_piece_let(Node *s) {
     Builder b;
-    FNode *piece = compile_piece(b, s->b);
+    FNode *piece = compile_piece(b, s->b, 0);
     if (!piece || piece->pa == PIECE_TEXT) return false;
     FNode *to = compile_text_at(b, s->a, 0);
     if (!to || b.calls || b.writes) return false;
