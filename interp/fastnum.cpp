@@ -1323,7 +1323,7 @@ bool compile_text_append(Node *s) {
     return true;
 }
 
-// "t$ = piece" with a piece of a built-in (compile_piece) and t$ a text
+// "t$ = piece" with a piece of a built-in (compile_piece), t$ a text
 // leaf: the piece copied, as exec_let stores the built-in's new text (an
 // empty one as none), into the old block when it holds it (store_text).
 bool store_text_piece(const FastRoot *r) {
@@ -1356,16 +1356,78 @@ bool store_text_piece(const FastRoot *r) {
     return true;
 }
 
+// "t$ = piece + piece ..." (or &; up to APPEND_PIECES pieces, the holder
+// top's idx): the pieces joined, within the join's size limit, into the
+// old block when it holds the text and no piece lies in it, else into a
+// new one, as exec_let stores the joined text (an empty one as none).
+bool store_text_join(const FastRoot *r) {
+    fast_bad = false;
+    const FNode *h = r->top;
+    TextPiece pieces[APPEND_PIECES];
+    char bufs[APPEND_PIECES][NUM_BUF];
+    size_t n = 0;
+    for (int i = 0; i < h->nidx; i++) {
+        if (!piece_text(h->idx[i], &pieces[i], bufs[i])) return false;
+        if (pieces[i].len > ORV_BLOCK_MAX - 1 - n) return false;
+        n += pieces[i].len;
+    }
+    Value *dst = r->target->loc(r->target);
+    if (fast_bad || !dst || dst->kind != V_STR) return false;
+    char *old = dst->str, *to = nullptr;
+    if (old && n) {
+        size_t have = orv_strlen(old) + 1;
+        if (have >= n + 1 && have <= 2 * n + 64) {
+            to = old;
+            for (int i = 0; i < h->nidx; i++)
+                if ((uintptr_t)pieces[i].p - (uintptr_t)old < have) to = nullptr;   // it would overwrite a piece
+        }
+    }
+    if (!to && n && !(to = (char *)malloc(n + 1))) return false;
+    if (old) text_block_gone(old);   // its text changes, or it goes
+    size_t at = 0;
+    for (int i = 0; i < h->nidx; i++) {
+        copy_bytes(to + at, pieces[i].p, pieces[i].len);
+        at += pieces[i].len;
+    }
+    if (n) to[n] = 0;
+    if (to == old) return true;
+    free(old);
+    dst->str = to;
+    return true;
+}
+
+// "t$ = piece" or "t$ = piece + piece ...", t$ a text leaf; not a copy of
+// one leaf (compile_text_let), nor an append to t$ (compile_text_append, or
+// text_append_in for pieces that do not compile).
 bool compile_text_piece_let(Node *s) {
+    Node *t = s->a, *l = s->b;
+    Node *joins[APPEND_PIECES];
+    int n = 0;
+    for (; l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a) {
+        if (n == APPEND_PIECES - 1) return false;
+        joins[n++] = l;
+    }
+    if (n && t->kind == N_NAME && l->kind == N_NAME && strcmp(l->text, t->text) == 0) return false;
     Builder b;
-    FNode *piece = compile_piece(b, s->b, 0);
-    if (!piece || piece->pa == PIECE_TEXT) return false;
-    FNode *to = compile_text_at(b, s->a, 0);
+    FNode *top = compile_piece(b, l, 0);
+    if (!top || (!n && top->pa == PIECE_TEXT)) return false;
+    if (n) {
+        FNode *h = new_fnode();
+        h->nidx = n + 1;
+        h->idx[0] = top;
+        for (int i = 0; i < n; i++) {
+            h->idx[i + 1] = compile_piece(b, joins[n - 1 - i]->b, 0);
+            if (!h->idx[i + 1]) return false;
+            b.inner.push_back(joins[i]);
+        }
+        top = h;
+    }
+    FNode *to = compile_text_at(b, t, 0);
     if (!to || b.calls || b.writes) return false;
     FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
     r->target = to;
-    r->store = store_text_piece;
-    s->fast = finish_root(r, b, piece, s);
+    r->store = n ? store_text_join : store_text_piece;
+    s->fast = finish_root(r, b, top, s);
     return true;
 }
 

@@ -56,6 +56,18 @@ FOR i = 1 TO 3
   z$ = MID$(h$, 20, 1)
 NEXT i
 PRINT h$; " "; cut$(1); " "; g.label$; LEN(z$); z$ = ""   ' expect: 345678 b€ ₮ 0  1
+' Pieces joined into another text: an element that takes its own text, a
+' text of about the old one's size, an empty join, five pieces.
+DIM v$(2)
+v$(1) = "ab"
+y$ = STRING$(30, "y")
+FOR i = 1 TO 3
+  v$(1) = v$(1) + "-" + v$(1)
+  y$ = MID$(src$, i, 2) + STR$(i) + LEFT$(y$, 20)
+  v$(2) = MID$(src$, 9, 1) + ""
+  x5$ = CHR$(64 + i) + "b" & "c" + RIGHT$(src$, 2) + STR$(-i)
+NEXT i
+PRINT v$(1); " "; y$; LEN(v$(2)); " "; x5$  ' expect: ab-ab-ab-ab-ab-ab-ab-ab b€3ñb2añ1yyyyyyyyyyyyyy 0  Cbc€c-3
 ' INSTR of text leaves, with starts before, inside and past the text.
 hay$ = STRING$(40, "-") + "é,a,b"
 t = 0
