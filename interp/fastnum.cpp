@@ -480,6 +480,24 @@ template <int OP> double piece_cmp_fn(const FNode *f) {
     return compare_op(OP, c < 0 ? -1 : (c > 0 ? 1 : 0));
 }
 
+// LEN and ASC of a piece, as the built-ins take a view (dispatch.cpp): a
+// whole text counts its characters with what is known of its ASCII start.
+double piece_len_fn(const FNode *f) {
+    TextPiece t;
+    char buf[NUM_BUF];
+    if (!piece_text(f->na, &t, buf)) return give_up();
+    return (double)(f->na->pa == PIECE_TEXT ? text_chars(t.p, t.len) : u8_count(t.p, t.len));
+}
+
+double piece_asc_fn(const FNode *f) {
+    TextPiece t;
+    char buf[NUM_BUF];
+    if (!piece_text(f->na, &t, buf) || t.len == 0) return give_up();
+    uint32_t cp = 0;
+    u8_dec(t.p, &cp);   // a piece ends after whole characters
+    return cp;
+}
+
 // The built-in's function and its number of arguments, or nullptr.
 FastFn builtin_for(int idx, int *nargs) {
     *nargs = 1;
@@ -600,6 +618,15 @@ bool is_num_array(Node *x) { return x->kind == N_CALL && name_class(x) == RK_VAR
 
 FNode *compile_node(Builder &b, Node *x, int depth);
 FNode *compile_base(Builder &b, Node *x, int depth);
+FNode *compile_piece(Builder &b, Node *x, int depth);
+bool is_text_leaf(Node *x);
+
+// A text leaf or a call of a built-in that compile_piece may take.
+bool is_piece_shape(Node *x) {
+    if (is_text_leaf(x)) return true;
+    if (x->kind != N_CALL || name_class(x) != RK_BUILTIN) return false;
+    return x->op == BI_CHR_S || x->op == BI_STR_S || x->op == BI_MID_S || x->op == BI_LEFT_S || x->op == BI_RIGHT_S;
+}
 
 // A field without an index and without "$": a number, a record or an array.
 bool is_num_field(Node *x) { return x->kind == N_FIELD && !(x->flag & 1) && !orv_is_str_name(x->text); }
@@ -745,8 +772,9 @@ FNode *new_fnode() { return (FNode *)tree_alloc(sizeof(FNode)); }
 
 bool is_text_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR && orv_is_str_name(x->text); }
 
-// LEN(s$), ASC(s$) and ASC(MID$(s$, start, count)) of a string variable s$
-// into f. A body's variables would need binds: not there.
+// LEN(s$), ASC(s$) and ASC(MID$(s$, start, count)) of a string variable s$,
+// or LEN and ASC of any other piece (piece_len_fn), into f. A body's
+// variables would need binds: not there.
 bool compile_text_builtin(Builder &b, Node *x, int depth, FNode *f) {
     Node *arg = x->a;
     if (b.proc || arg->next) return false;
@@ -759,6 +787,10 @@ bool compile_text_builtin(Builder &b, Node *x, int depth, FNode *f) {
         b.inner.push_back(arg);
         arg = arg->a;
         f->fn = asc_mid_fn;
+    } else if (is_piece_shape(arg)) {   // any other piece: an element, a field, MID$ of one, ...
+        f->na = compile_piece(b, arg, depth + 1);
+        f->fn = x->op == BI_LEN ? piece_len_fn : piece_asc_fn;
+        return f->na != nullptr;
     } else {
         return false;
     }
@@ -874,15 +906,6 @@ bool compile_instr(Builder &b, Node *x, int depth, FNode *f) {
     f->pb = a->kind == N_STR;
     f->fn = instr_fn;
     return true;
-}
-
-FNode *compile_piece(Builder &b, Node *x, int depth);
-
-// A text leaf or a call of a built-in that compile_piece may take.
-bool is_piece_shape(Node *x) {
-    if (is_text_leaf(x)) return true;
-    if (x->kind != N_CALL || name_class(x) != RK_BUILTIN) return false;
-    return x->op == BI_CHR_S || x->op == BI_STR_S || x->op == BI_MID_S || x->op == BI_LEFT_S || x->op == BI_RIGHT_S;
 }
 
 FNode *compile_node(Builder &b, Node *x, int depth) {

@@ -76,6 +76,19 @@ FOR i = 1 TO 2
   t = t + INSTR(46, hay$, "") + INSTR(48, hay$, "") + INSTR(-3, hay$, "-") + INSTR(hay$, "zz")
 NEXT i
 PRINT t; INSTR(43, hay$, ",")                ' expect:  356  44
+' LEN and ASC of pieces other than a variable's text.
+t = 0
+FOR i = 1 TO 3
+  t = t + LEN(w$(i)) + ASC(MID$(src$, i + 1, 1)) + LEN(STR$(i / 4)) + ASC(g.label$) + LEN(MID$(src$, i, 9))
+NEXT i
+PRINT t                                      ' expect:  33830
+TRY
+  FOR i = 1 TO 9
+    t = t + ASC(MID$(src$, i, 1))
+  NEXT i
+CATCH
+  PRINT ERR$; i                              ' expect: ASC needs a non-empty string 6
+END TRY
 ' A bad character code raises on the append's line, with nothing appended
 ' by the failing pass.
 DIM code(5)
