@@ -357,6 +357,20 @@ size_t u8_advance(const char *s, size_t len, long long n, long long *passed) {
 size_t orv_strlen(const char *s) {
 #ifdef ORV_ASAN
     return strlen(s);
+#elif defined(__SSE2__)
+    // 16 aligned bytes at a time: an aligned load never crosses into another
+    // page, so the bytes before s in its first block and those after the
+    // terminator may be read; the ones before s are shifted out of the mask.
+    const __m128i zero = _mm_setzero_si128();
+    const char *p = (const char *)((uintptr_t)s & ~(uintptr_t)15);
+    unsigned mask = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_load_si128((const __m128i *)p), zero));
+    mask >>= (uintptr_t)s & 15;
+    if (mask) return (size_t)__builtin_ctz(mask);
+    for (;;) {
+        p += 16;
+        mask = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_load_si128((const __m128i *)p), zero));
+        if (mask) return (size_t)(p - s) + (size_t)__builtin_ctz(mask);
+    }
 #else
     const char *p = s;
     for (; (uintptr_t)p & 7; p++)

@@ -180,6 +180,19 @@ TEST(Texts, MemchrFindsTheFirstByteOnly) {
     }
 }
 
+// Text length: every start within a 16-byte block and every length around
+// the block steps, with non-zero bytes before the start (they must not count).
+TEST(Texts, StrlenFromEveryStart) {
+    alignas(16) char buf[112];
+    for (size_t from = 0; from < 32; from++) {
+        for (size_t len = 0; len + from + 1 < sizeof buf && len <= 70; len++) {
+            memset(buf, 'q', sizeof buf);
+            buf[from + len] = 0;
+            ASSERT_EQ(orv_strlen(buf + from), len) << "from " << from << " length " << len;
+        }
+    }
+}
+
 // Text comparison: the sign strcmp gives, for texts that differ at every
 // place around the 8-byte steps, one a prefix of the other, and bytes above
 // 0x7F (compared as unsigned).
