@@ -416,7 +416,24 @@ const char *orv_memchr(const char *s, char c, size_t n) {
 int orv_strcmp(const char *a, const char *b) {
     const unsigned char *p = (const unsigned char *)a, *q = (const unsigned char *)b;
     if (*p != *q || !*p) return (int)*p - (int)*q;   // most texts differ at once
-#ifndef ORV_ASAN
+#if !defined(ORV_ASAN) && defined(__SSE2__)
+    // 16 bytes of each at a time while neither load reaches into the next
+    // page: the first place where they differ or a ends decides.
+    const __m128i zero = _mm_setzero_si128();
+    for (;;) {
+        if (((uintptr_t)p & 4095) > 4080 || ((uintptr_t)q & 4095) > 4080) break;
+        __m128i x = _mm_loadu_si128((const __m128i *)p), y = _mm_loadu_si128((const __m128i *)q);
+        unsigned same = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(x, y));
+        unsigned ends = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(x, zero));
+        unsigned stop = (~same | ends) & 0xFFFF;
+        if (stop) {
+            int i = __builtin_ctz(stop);
+            return (int)p[i] - (int)q[i];
+        }
+        p += 16;
+        q += 16;
+    }
+#elif !defined(ORV_ASAN)
     for (;;) {
         if (((uintptr_t)p & 4095) > 4088 || ((uintptr_t)q & 4095) > 4088) break;
         uint64_t x, y;

@@ -215,6 +215,28 @@ TEST(Texts, StrcmpGivesTheSignOfStrcmp) {
     }
 }
 
+// Texts that run up to and across a page boundary, where the comparison
+// steps byte by byte, against strcmp.
+TEST(Texts, StrcmpAcrossAPageBoundary) {
+    auto sign = [](int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); };
+    std::vector<char> buf(8192 + 4096);
+    char *page = (char *)(((uintptr_t)buf.data() + 4095) & ~(uintptr_t)4095);
+    for (size_t at = 4060; at < 4100; at++) {
+        for (size_t len = 0; len < 40; len++) {
+            char *a = page + at, *b = page + 8192 - 48;   // b near the end, a crossing the boundary
+            memset(a, 'w', len);
+            a[len] = 0;
+            memcpy(b, a, len + 1);
+            ASSERT_EQ(orv_strcmp(a, b), 0) << at << " " << len;
+            if (len) {
+                b[len - 1] = 'x';
+                ASSERT_EQ(sign(orv_strcmp(a, b)), -1) << at << " " << len;
+                ASSERT_EQ(sign(orv_strcmp(b, a)), 1) << at << " " << len;
+            }
+        }
+    }
+}
+
 TEST(Utf8, DecodeNeverFails) {
     const struct { const char *bytes; int len; uint32_t cp; } cases[] = {
         {"", 0, 0},
