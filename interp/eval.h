@@ -3,6 +3,9 @@
 #pragma once
 #include "node.h"
 #include "value.h"
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 struct RefPath;
 
@@ -42,12 +45,28 @@ long long round_ll_other(double x);
     return round_ll_other(x);
 }
 
+// round_ll for an index into an array, whose bounds are 32-bit: a whole
+// number converts exactly, in one instruction that is defined for every
+// double (anything out of the 64-bit range gives the lowest value, which
+// differs from it); any other goes to round_ll. Whole numbers of 4e15 and
+// up, which round_ll may round to a neighbour, are out of every array's
+// range either way.
+[[gnu::always_inline]] inline long long index_ll(double x) {
+#ifdef __SSE2__
+    long long i = _mm_cvttsd_si64(_mm_set_sd(x));
+    if ((double)i == x) return i;
+    return round_ll(x);
+#else
+    return round_ll(x);
+#endif
+}
+
 // The element of the one-dimensional array a at index x, or nullptr when a
 // has other dimensions or x is out of its range (an empty list has size 0).
 [[gnu::always_inline]] inline Value *elem1_at(const ArrayBlock *a, double x) {
     if (a->ndims != 1) return nullptr;
     // In unsigned arithmetic: below the lower bound is huge, and nothing overflows.
-    unsigned long long i = (unsigned long long)round_ll(x) - (unsigned long long)(long long)a->lower[0];
+    unsigned long long i = (unsigned long long)index_ll(x) - (unsigned long long)(long long)a->lower[0];
     if (i >= (unsigned long long)a->size[0]) return nullptr;
     return &a->items[i];
 }

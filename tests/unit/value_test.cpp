@@ -3,6 +3,7 @@
 // Run under LeakSanitizer, the copy and release tests also catch leaks.
 #include "builtins.h"
 #include "errors.h"
+#include "eval.h"
 #include "node.h"
 #include "value.h"
 #include <climits>
@@ -147,6 +148,21 @@ TEST(Integers, RoundHalfUpAndSaturate) {
     EXPECT_EQ(to_color(9223372036854775807.0), LLONG_MAX);   // 2^63 itself is out of range
     EXPECT_EQ(to_color(-1e19), LLONG_MIN);
     EXPECT_EQ(to_color(NAN), 0);
+}
+
+// An array index: what round_ll gives wherever an array may reach (32-bit
+// bounds and sizes), and something out of every array's range elsewhere.
+TEST(Integers, IndexRoundsAsRoundLl) {
+    const double xs[] = {0.0, -0.0, 1, -1, 2.5, -2.5, 3.49, -3.5, 0.5, -0.5, 1e-300, 2147483647.0, -2147483648.0,
+                         2147483647.5, 4e15 - 1, 4e15, 4503599627370497.0, 9.2e18, -9.3e18, 1e19, -1e300, 1e300};
+    for (double x : xs) {
+        long long want = round_ll(x), got = index_ll(x);
+        if (want > -(1LL << 40) && want < (1LL << 40)) {
+            EXPECT_EQ(got, want) << x;
+        } else {
+            EXPECT_TRUE(got <= -(1LL << 40) || got >= (1LL << 40)) << x;
+        }
+    }
 }
 
 TEST(Integers, StringNames) {
