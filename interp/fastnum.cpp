@@ -1318,16 +1318,24 @@ FNode *compile_piece(Builder &b, Node *x, int depth) {
     return f;
 }
 
+// The joins (+ or &) of the text e into joins, outermost first, at most
+// max of them, and its innermost left operand into *left; -1 for more.
+int join_chain(Node *e, Node **joins, int max, Node **left) {
+    int n = 0;
+    for (; e->kind == N_BIN && (e->op == OP_ADD || e->op == OP_CAT); e = e->a) {
+        if (n == max) return -1;
+        joins[n++] = e;
+    }
+    *left = e;
+    return n;
+}
+
 // Whether s is such an append; then compiled into its FastRoot.
 bool compile_text_append(Node *s) {
-    Node *t = s->a, *l = s->b;
+    Node *t = s->a, *l;
     Node *joins[APPEND_PIECES];
-    int n = 0;
-    for (; l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a) {
-        if (n == APPEND_PIECES) return false;
-        joins[n++] = l;
-    }
-    if (!n || l->kind != N_NAME || !is_text_var(l) || strcmp(l->text, t->text) != 0) return false;
+    int n = join_chain(s->b, joins, APPEND_PIECES, &l);
+    if (n <= 0 || l->kind != N_NAME || !is_text_var(l) || strcmp(l->text, t->text) != 0) return false;
     Builder b;
     FNode *to = compile_text_at(b, t, 0);
     FNode *h = to ? compile_text_at(b, l, 0) : nullptr;   // the left operand: its value in h->va
@@ -1423,13 +1431,10 @@ bool store_text_join(const FastRoot *r) {
 // one leaf (compile_text_let), nor an append to t$ (compile_text_append, or
 // text_append_in for pieces that do not compile).
 bool compile_text_piece_let(Node *s) {
-    Node *t = s->a, *l = s->b;
+    Node *t = s->a, *l;
     Node *joins[APPEND_PIECES];
-    int n = 0;
-    for (; l->kind == N_BIN && (l->op == OP_ADD || l->op == OP_CAT); l = l->a) {
-        if (n == APPEND_PIECES - 1) return false;
-        joins[n++] = l;
-    }
+    int n = join_chain(s->b, joins, APPEND_PIECES - 1, &l);
+    if (n < 0) return false;
     if (n && t->kind == N_NAME && l->kind == N_NAME && strcmp(l->text, t->text) == 0) return false;
     Builder b;
     FNode *top = compile_piece(b, l, 0);

@@ -53,6 +53,29 @@ static size_t text_length(const Value *v) {
     return n;
 }
 
+// Copies the len bytes at p to s + at and gives the end. A piece of the
+// text itself (p in old, the n1 bytes before the block grew into s) is
+// read at the same offset in s; it lies before s + n1, so nothing written
+// yet overlaps what is still to be read.
+static inline size_t put_piece(char *s, const char *old, size_t n1, size_t at, const char *p, size_t len) {
+    uintptr_t a = (uintptr_t)p, base = (uintptr_t)old;
+    if (old && a >= base && a <= base + n1) p = s + (a - base);
+    if (len <= 8) {   // a character or two: copied here, cheaper than a call into the C runtime
+        for (size_t k = 0; k < len; k++) s[at + k] = p[k];
+    } else {
+        memmove(s + at, p, len);   // p may lie in the same block (s$ + s$)
+    }
+    return at + len;
+}
+
+// The grown text of at bytes in s becomes v's, its length known.
+static inline void grown_end(Value *v, char *s, size_t at) {
+    s[at] = 0;
+    text_grown.len = at;
+    if (s == text_measured.blk) text_measured.len = at;   // grown in place
+    v->str = s;
+}
+
 // Appends the texts of the n views, of add bytes in all (not 0), to the
 // text of v, which has n1 bytes. A view may be v's own text or a piece of
 // it: it is read at the same offset once the block has grown, and nothing
@@ -78,22 +101,8 @@ static size_t text_length(const Value *v) {
         g.cap = cap;
     }
     size_t at = n1;
-    for (int i = 0; i < n; i++) {
-        const char *p = tv[i].p;
-        size_t len = tv[i].len;
-        uintptr_t a = (uintptr_t)p, base = (uintptr_t)old;
-        if (old && a >= base && a <= base + n1) p = s + (a - base);   // a piece of the text itself
-        if (len <= 8) {   // a character or two: copied here, cheaper than a call into the C runtime
-            for (size_t k = 0; k < len; k++) s[at + k] = p[k];
-        } else {
-            memmove(s + at, p, len);   // p may lie in the same block (s$ + s$), before s + n1
-        }
-        at += len;
-    }
-    s[at] = 0;
-    g.len = at;
-    if (s == text_measured.blk) text_measured.len = at;   // grown in place
-    v->str = s;
+    for (int i = 0; i < n; i++) at = put_piece(s, old, n1, at, tv[i].p, tv[i].len);
+    grown_end(v, s, at);
 }
 
 bool text_append_quick(Value *v, const TextPiece *pieces, int n) {
@@ -120,22 +129,8 @@ bool text_append_quick(Value *v, const TextPiece *pieces, int n) {
         g.cap = cap;
     }
     size_t at = n1;
-    for (int i = 0; i < n; i++) {
-        const char *p = pieces[i].p;
-        size_t len = pieces[i].len;
-        uintptr_t a = (uintptr_t)p, base = (uintptr_t)old;
-        if (old && a >= base && a <= base + n1) p = s + (a - base);   // a piece of the text itself
-        if (len <= 8) {
-            for (size_t k = 0; k < len; k++) s[at + k] = p[k];
-        } else {
-            memmove(s + at, p, len);
-        }
-        at += len;
-    }
-    s[at] = 0;
-    g.len = at;
-    if (s == text_measured.blk) text_measured.len = at;   // grown in place
-    v->str = s;
+    for (int i = 0; i < n; i++) at = put_piece(s, old, n1, at, pieces[i].p, pieces[i].len);
+    grown_end(v, s, at);
     return true;
 }
 
