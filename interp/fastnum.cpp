@@ -397,18 +397,6 @@ double asc_mid_fn(const FNode *f) {
     return bytes ? first_code(p + from) : give_up();
 }
 
-// INSTR([start,] s, find) of two text leaves (locations na and nb; pb set
-// when s is a literal), start compiled (idx[0], or nullptr for 1), as the
-// built-in finds it (dispatch.cpp): a leaf that holds no text gives up.
-double instr_fn(const FNode *f) {
-    double start = f->idx[0] ? round_half_up(f->idx[0]->fn(f->idx[0])) : 1;
-    const Value *s = f->na->loc(f->na), *find = f->nb->loc(f->nb);
-    if (fast_bad || !s || !find || s->kind != V_STR || find->kind != V_STR) return give_up();
-    const char *p = vtext(s), *q = vtext(find);
-    size_t len = f->pb ? orv_strlen(p) : text_block_len(p);
-    return text_instr(start, p, len, q, orv_strlen(q), true);
-}
-
 // ---- pieces of texts ----
 // A piece of a text found where it is, without a copy: a text leaf, CHR$(n),
 // STR$(n), MID$(leaf, n, n), LEFT$(leaf, n) or RIGHT$(leaf, n), its numbers
@@ -478,6 +466,17 @@ template <int OP> double piece_cmp_fn(const FNode *f) {
     int c = memcmp(a.p, b.p, a.len < b.len ? a.len : b.len);   // as strcmp: the texts hold no zero byte
     if (c == 0) c = a.len < b.len ? -1 : (a.len > b.len ? 1 : 0);
     return compare_op(OP, c < 0 ? -1 : (c > 0 ? 1 : 0));
+}
+
+// INSTR([start,] s, find) of two pieces (na and nb), start compiled
+// (idx[0], or nullptr for 1), as the built-in finds it (dispatch.cpp): a
+// whole text (a leaf) is searched with what is known of its ASCII start.
+double instr_fn(const FNode *f) {
+    double start = f->idx[0] ? round_half_up(f->idx[0]->fn(f->idx[0])) : 1;
+    TextPiece s, find;
+    char sbuf[NUM_BUF], fbuf[NUM_BUF];
+    if (fast_bad || !piece_text(f->na, &s, sbuf) || !piece_text(f->nb, &find, fbuf)) return give_up();
+    return text_instr(start, s.p, s.len, find.p, find.len, f->na->pa == PIECE_TEXT);
 }
 
 // LEN and ASC of a piece, as the built-ins take a view (dispatch.cpp): a
@@ -901,9 +900,8 @@ bool compile_instr(Builder &b, Node *x, int depth, FNode *f) {
         if (!(f->idx[0] = compile_node(b, a, depth + 1))) return false;
         a = a->next;
     }
-    if (!is_text_leaf(a) || !is_text_leaf(a->next)) return false;
-    if (!(f->na = compile_text_at(b, a, depth + 1)) || !(f->nb = compile_text_at(b, a->next, depth + 1))) return false;
-    f->pb = a->kind == N_STR;
+    if (!is_piece_shape(a) || !is_piece_shape(a->next)) return false;
+    if (!(f->na = compile_piece(b, a, depth + 1)) || !(f->nb = compile_piece(b, a->next, depth + 1))) return false;
     f->fn = instr_fn;
     return true;
 }

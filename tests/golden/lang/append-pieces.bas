@@ -76,6 +76,12 @@ FOR i = 1 TO 2
   t = t + INSTR(46, hay$, "") + INSTR(48, hay$, "") + INSTR(-3, hay$, "-") + INSTR(hay$, "zz")
 NEXT i
 PRINT t; INSTR(43, hay$, ",")                ' expect:  356  44
+' INSTR of pieces: a cut of a text is searched from its own start.
+t = 0
+FOR i = 1 TO 4
+  t = t + INSTR(hay$, MID$(",a,b", i, 1)) + INSTR(MID$(hay$, 40, 6), CHR$(44)) + INSTR(2, RIGHT$(hay$, 3), STR$(i MOD 2))
+NEXT i
+PRINT t                                      ' expect:  184
 ' LEN and ASC of pieces other than a variable's text.
 t = 0
 FOR i = 1 TO 3
