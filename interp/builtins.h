@@ -7,6 +7,7 @@
 #include "value.h"
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // ---- The dispatcher (dispatch.cpp) ----
 
@@ -46,6 +47,14 @@ const char *orv_memchr(const char *s, char c, size_t n);
 // at most n characters, stopping at the terminator (*passed, when given,
 // gets the number of characters passed). Never raises.
 size_t u8_advance_z(const char *s, long long n, long long *passed = nullptr);
+
+// The order of two texts of la and lb bytes, as strcmp gives it (-1, 0 or
+// 1): texts hold no zero byte, so a prefix comes first.
+inline int text_order(const char *a, size_t la, const char *b, size_t lb) {
+    int c = memcmp(a, b, la < lb ? la : lb);
+    if (c == 0) c = la < lb ? -1 : (la > lb ? 1 : 0);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
 
 // ---- Texts read in place (dispatch.cpp) ----
 // A text argument as its bytes, without a copy where the text can be read

@@ -470,9 +470,7 @@ double text_compare_views(Node *n) {
         return compare_op(n->op, a.own.num < b.own.num ? -1 : (a.own.num > b.own.num ? 1 : 0));
     }
     size_t la = a.length(), lb = b.length();
-    int c = memcmp(a.p, b.p, la < lb ? la : lb);   // as strcmp: the texts hold no zero byte
-    if (c == 0) c = la < lb ? -1 : (la > lb ? 1 : 0);
-    return compare_op(n->op, c < 0 ? -1 : (c > 0 ? 1 : 0));
+    return compare_op(n->op, text_order(a.p, la, b.p, lb));
 }
 
 // The view as the result of a call: the temporary it covers is taken over

@@ -53,6 +53,27 @@ static size_t text_length(const Value *v) {
     return n;
 }
 
+// The block for v's text of need bytes (with its terminator): old itself
+// when it is the block grown last and has room (the text cannot move, nor
+// the views with it), else old reallocated to block_for's size, which
+// text_grown then names; nullptr, old unchanged, when there is no memory.
+// need is within the join's size limit.
+static char *room_for(Value *v, char *old, size_t need) {
+    TextGrown &g = text_grown;
+    if (old && old == g.blk && v == g.owner && need <= g.cap) return old;
+    size_t cap = block_for(need);
+#ifdef ORV_FUZZ
+    if (orv_fuzz_alloc_max && cap > orv_fuzz_alloc_max) return nullptr;
+#endif
+    if (old) text_block_gone(old);   // it may move
+    char *s = (char *)realloc(old, cap);
+    if (!s) return nullptr;
+    g.owner = v;
+    g.blk = s;
+    g.cap = cap;
+    return s;
+}
+
 // Copies the len bytes at p to s + at and gives the end. A piece of the
 // text itself (p in old, the n1 bytes before the block grew into s) is
 // read at the same offset in s; it lies before s + n1, so nothing written
@@ -82,24 +103,13 @@ static inline void grown_end(Value *v, char *s, size_t at) {
 // is written before the end of the text, so it still holds what it held.
 [[gnu::always_inline]] static inline void append_bytes(Value *v, size_t n1, TextView *tv, int n, size_t add) {
     char *old = v->str;
-    TextGrown &g = text_grown;
     if (!old && n == 1 && tv->own.kind == V_STR && tv->own.str == tv->p && tv->p[add] == 0) {
         v->str = tv->own.str;   // a text of its own: taken over as it is
         tv->own.str = nullptr;
         return;
     }
-    size_t need = n1 + add + 1;
-    char *s = old;
-    // The block grown last with room: no reallocation (the text cannot
-    // move, nor the views with it).
-    bool grown = old && old == g.blk && v == g.owner;
-    if (!(grown && need <= g.cap)) {
-        size_t cap = block_for(need);
-        s = (char *)orv_xrealloc(old, cap);
-        g.owner = v;
-        g.blk = s;
-        g.cap = cap;
-    }
+    char *s = room_for(v, old, n1 + add + 1);
+    if (!s) orv_out_of_memory();
     size_t at = n1;
     for (int i = 0; i < n; i++) at = put_piece(s, old, n1, at, tv[i].p, tv[i].len);
     grown_end(v, s, at);
@@ -113,21 +123,8 @@ bool text_append_quick(Value *v, const TextPiece *pieces, int n) {
     }
     if (!add) return true;   // an empty s$ stays none
     char *old = v->str;
-    TextGrown &g = text_grown;
-    size_t need = n1 + add + 1;
-    char *s = old;
-    if (!(old && old == g.blk && v == g.owner && need <= g.cap)) {
-        size_t cap = block_for(need);
-#ifdef ORV_FUZZ
-        if (orv_fuzz_alloc_max && cap > orv_fuzz_alloc_max) return false;
-#endif
-        if (old) text_block_gone(old);   // it may move
-        s = (char *)realloc(old, cap);
-        if (!s) return false;   // the old block stays as it was
-        g.owner = v;
-        g.blk = s;
-        g.cap = cap;
-    }
+    char *s = room_for(v, old, n1 + add + 1);
+    if (!s) return false;   // the old block stays as it was
     size_t at = n1;
     for (int i = 0; i < n; i++) at = put_piece(s, old, n1, at, pieces[i].p, pieces[i].len);
     grown_end(v, s, at);

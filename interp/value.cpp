@@ -410,9 +410,10 @@ const char *orv_memchr(const char *s, char c, size_t n) {
     return nullptr;
 }
 
-// strcmp, 8 bytes at a time while both texts have them in the page they
-// are in (a load never crosses into a page past a terminator): the Windows
-// C runtime's goes byte by byte, and glibc's costs a call for a short text.
+// strcmp, 16 bytes at a time with SSE2 (8 without) while both texts have
+// them in the page they are in (a load never crosses into a page past a
+// terminator): the Windows C runtime's goes byte by byte, and glibc's costs
+// a call for a short text.
 int orv_strcmp(const char *a, const char *b) {
     const unsigned char *p = (const unsigned char *)a, *q = (const unsigned char *)b;
     if (*p != *q || !*p) return (int)*p - (int)*q;   // most texts differ at once
