@@ -1350,11 +1350,43 @@ bool compile_text_append(Node *s) {
     return true;
 }
 
-// "t$ = piece [+ piece ...]" (or &; up to APPEND_PIECES pieces, the holder
-// top's idx): the pieces joined, within the join's size limit, as exec_let
-// stores the text (an empty one as none): into the old block when it holds
-// the text (as store_text does) and, of several pieces, none lies in it (a
-// single piece may be a part of it: it moves), else into a new one.
+// "t$ = piece" with a piece of a built-in (compile_piece), t$ a text
+// leaf: the piece copied, as exec_let stores the built-in's new text (an
+// empty one as none), into the old block when it holds it (store_text).
+bool store_text_piece(const FastRoot *r) {
+    fast_bad = false;
+    TextPiece piece;
+    char buf[NUM_BUF];
+    if (!piece_text(r->top, &piece, buf)) return false;
+    Value *dst = r->target->loc(r->target);
+    if (fast_bad || !dst || dst->kind != V_STR) return false;
+    size_t n = piece.len;
+    if (dst->str) {
+        size_t have = orv_strlen(dst->str) + 1;
+        if (n && have >= n + 1 && have <= 2 * n + 64) {
+            text_block_gone(dst->str);   // its text changes in place
+            memmove(dst->str, piece.p, n);   // the piece may be a part of it
+            dst->str[n] = 0;
+            return true;
+        }
+    }
+    char *copy = nullptr;
+    if (n) {
+        copy = (char *)malloc(n + 1);
+        if (!copy) return false;
+        copy_bytes(copy, piece.p, n);
+        copy[n] = 0;
+    }
+    if (dst->str) text_block_gone(dst->str);   // what was known of the old block goes with it
+    free(dst->str);
+    dst->str = copy;
+    return true;
+}
+
+// "t$ = piece + piece ..." (or &; up to APPEND_PIECES pieces, the holder
+// top's idx): the pieces joined, within the join's size limit, into the
+// old block when it holds the text and no piece lies in it, else into a
+// new one, as exec_let stores the joined text (an empty one as none).
 bool store_text_join(const FastRoot *r) {
     fast_bad = false;
     const FNode *h = r->top;
@@ -1373,22 +1405,18 @@ bool store_text_join(const FastRoot *r) {
         size_t have = orv_strlen(old) + 1;
         if (have >= n + 1 && have <= 2 * n + 64) {
             to = old;
-            if (h->nidx > 1)
-                for (int i = 0; i < h->nidx; i++)
-                    if ((uintptr_t)pieces[i].p - (uintptr_t)old < have) to = nullptr;   // it would overwrite a piece
+            for (int i = 0; i < h->nidx; i++)
+                if ((uintptr_t)pieces[i].p - (uintptr_t)old < have) to = nullptr;   // it would overwrite a piece
         }
     }
     if (!to && n && !(to = (char *)malloc(n + 1))) return false;
     if (old) text_block_gone(old);   // its text changes, or it goes
-    if (n) {   // an empty text is none: nothing to write
-        size_t at = 0;
-        for (int i = 0; i < h->nidx; i++) {
-            if (to == old) memmove(to + at, pieces[i].p, pieces[i].len);
-            else copy_bytes(to + at, pieces[i].p, pieces[i].len);
-            at += pieces[i].len;
-        }
-        to[n] = 0;
+    size_t at = 0;
+    for (int i = 0; i < h->nidx; i++) {
+        copy_bytes(to + at, pieces[i].p, pieces[i].len);
+        at += pieces[i].len;
     }
+    if (n) to[n] = 0;
     if (to == old) return true;
     free(old);
     dst->str = to;
@@ -1405,20 +1433,25 @@ bool compile_text_piece_let(Node *s) {
     if (n < 0) return false;
     if (n && t->kind == N_NAME && l->kind == N_NAME && strcmp(l->text, t->text) == 0) return false;
     Builder b;
-    FNode *h = new_fnode();
-    h->nidx = n + 1;
-    if (!(h->idx[0] = compile_piece(b, l, 0)) || (!n && h->idx[0]->pa == PIECE_TEXT)) return false;
-    for (int i = 0; i < n; i++) {
-        h->idx[i + 1] = compile_piece(b, joins[n - 1 - i]->b, 0);
-        if (!h->idx[i + 1]) return false;
-        b.inner.push_back(joins[i]);
+    FNode *top = compile_piece(b, l, 0);
+    if (!top || (!n && top->pa == PIECE_TEXT)) return false;
+    if (n) {
+        FNode *h = new_fnode();
+        h->nidx = n + 1;
+        h->idx[0] = top;
+        for (int i = 0; i < n; i++) {
+            h->idx[i + 1] = compile_piece(b, joins[n - 1 - i]->b, 0);
+            if (!h->idx[i + 1]) return false;
+            b.inner.push_back(joins[i]);
+        }
+        top = h;
     }
     FNode *to = compile_text_at(b, t, 0);
     if (!to || b.calls || b.writes) return false;
     FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
     r->target = to;
-    r->store = store_text_join;
-    s->fast = finish_root(r, b, h, s);
+    r->store = n ? store_text_join : store_text_piece;
+    s->fast = finish_root(r, b, top, s);
     return true;
 }
 
