@@ -322,15 +322,16 @@ static const CaseTable *case_table(Node *s) {
     return (const CaseTable *)s->ref;
 }
 
-// The clause of a SELECT that a numeric selector picks, as case_matches
-// finds it, when every item is a literal: CASE_FOUND with the clause's body
-// (nullptr when empty) in *body, CASE_NONE when no clause matches, CASE_OPEN
-// when the items need evaluating.
-enum { CASE_OPEN, CASE_FOUND, CASE_NONE };
-static int case_pick(Node *s, double sel, Node **body) {
+// Which item of a SELECT's CASE table a numeric selector picks, as
+// case_matches finds it, when every item is a literal: its position, or
+// CASE_NO_ITEM when no clause matches, CASE_NO_TABLE when the items need
+// evaluating.
+enum { CASE_NO_ITEM = -1, CASE_NO_TABLE = -2 };
+static int case_item(Node *s, double sel) {
     const CaseTable *t = case_table(s);
-    if (!t) return CASE_OPEN;
-    for (const CaseItem *ci = t->items, *end = t->items + t->n; ci < end; ci++) {
+    if (!t) return CASE_NO_TABLE;
+    for (int k = 0; k < t->n; k++) {
+        const CaseItem *ci = &t->items[k];
         bool hit;
         switch (ci->kind) {
         case CI_VALUE: hit = sel == ci->v; break;
@@ -338,20 +339,17 @@ static int case_pick(Node *s, double sel, Node **body) {
         case CI_IS: hit = compare_op(ci->op, num_sign(sel, ci->v)); break;
         default: hit = true; break;
         }
-        if (hit) {
-            *body = ci->body;
-            return CASE_FOUND;
-        }
+        if (hit) return k;
     }
-    return CASE_NONE;
+    return CASE_NO_ITEM;
 }
 
 [[gnu::noinline]] static int exec_select(Node *s) {
     double x;
-    Node *body;
     TempValue sel;
     if (fast_num(s->a, &x)) {   // the selector is evaluated once: its calls may change variables
-        if (case_pick(s, x, &body) == CASE_FOUND) return exec_block(body);
+        int k = case_item(s, x);
+        if (k >= 0) return exec_block(case_table(s)->items[k].body);
         sel.v = vnum(x);
     } else {
         eval(&sel.v, s->a);
@@ -428,15 +426,10 @@ static inline double for_load(VarEntry *e) {
 // form gives up, or that is not bound in this name context, runs the
 // ordinary way (run_one), and the loop variable's kind is looked at after it.
 
-static inline FastRoot *bound_root(const Node *n) {
-    if (!fast_ready(n)) return nullptr;
-    FastRoot *r = (FastRoot *)n->fast;
-    return r->ctx == var_ctx ? r : nullptr;
-}
-
-// bound_root, binding the root first when it binds from the activation's
-// entries (fast_bind_params): a loop in a procedure whose statements were
-// compiled in an earlier call runs tight from its first pass.
+// The compiled form of n when it is bound in this name context, binding it
+// first when it binds from the activation's entries (fast_bind_params): a
+// loop in a procedure whose statements were compiled in an earlier call
+// runs tight from its first pass.
 static inline FastRoot *ready_root(const Node *n) {
     if (!fast_ready(n)) return nullptr;
     FastRoot *r = (FastRoot *)n->fast;
@@ -448,19 +441,56 @@ static inline FastRoot *ready_root(const Node *n) {
 // statement of another kind, or one that will never be compiled).
 enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 
-// A loop node has no compiled form of its own: its fast field remembers the
-// name context in which its body was last found able to run tight, so that
-// a loop entered again and again in one context (an inner loop of the main
-// program) does not look through its body every time, or that it never
-// can. The first is only a guess: tight_pass looks at every statement as
-// it runs it, and runs the ordinary way what is not bound.
+// A tight body runs as a list of steps made once from its statements: the
+// IFs and SELECTs become jumps, and a DO's conditions steps of their own, so
+// that a pass goes from step to step without walking the statements'
+// chains. Each step keeps the compiled form it runs, found when the steps
+// were last looked over (tight_check): that is when the loop is entered,
+// and before a pass that follows one in which something ran the ordinary
+// way (which may bind the forms in another name context, or leave one to
+// the tree walk for good); until that pass ends, each step is looked at
+// before it runs, as it is when entering.
+enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END };
+struct TightStep {
+    int kind;
+    Node *s;           // the statement (a DO's, for its conditions)
+    Node *rn;          // the node whose compiled form the step runs (s, or a condition), or nullptr
+    FastRoot *r;       // that form
+    TightStep *next;   // the step that follows (T_IF: when the condition holds)
+    TightStep *to;     // T_IF: the step when it does not
+    TightStep *after;  // the step after the whole statement, where the ordinary way goes on
+    TightStep **cases; // T_SELECT: the first step of each of its CASE table's items
+    // While the steps are made: next, to and after as positions (jumps not yet followed).
+    int at_next, at_to, at_after;
+    int *at_cases;
+};
+struct TightProg {
+    uint64_t ctx;    // the name context its body was last found able to run tight in
+    int n;
+    TightStep *steps;
+    // The last time every step was found ready (tight_check): the name
+    // context, fast_epoch and the loop variable then.
+    uint64_t ok_ctx, ok_epoch;
+    const Value *ok_loop;
+};
+
+// A loop node has no compiled form of its own: its fast field holds its
+// body's steps, which remember the name context in which the body was last
+// found able to run tight, so that a loop entered again and again in one
+// context (an inner loop of the main program) does not look through its
+// body every time; or it marks a loop that never can.
 #define TIGHT_NEVER_MARK ((void *)1)
+static TightProg *tight_prog_make(Node *loop);
 static inline int tight_known(const Node *s) {
     if (s->fast == TIGHT_NEVER_MARK) return TIGHT_NEVER;
-    return (uintptr_t)s->fast == (uintptr_t)var_ctx ? TIGHT_YES : TIGHT_NOT_YET;
+    const TightProg *p = (const TightProg *)s->fast;
+    return p && p->ctx == var_ctx ? TIGHT_YES : TIGHT_NOT_YET;
 }
 static inline bool tight_found(Node *s, int found) {
-    if (found == TIGHT_YES) s->fast = (void *)(uintptr_t)var_ctx;
+    if (found == TIGHT_YES) {
+        if (!s->fast) s->fast = tight_prog_make(s);
+        ((TightProg *)s->fast)->ctx = var_ctx;
+    }
     if (found == TIGHT_NEVER) s->fast = TIGHT_NEVER_MARK;
     return found == TIGHT_YES;
 }
@@ -505,80 +535,7 @@ static int tight_chain(Node *first, const Value *loop, int nest) {
 
 [[gnu::noinline]] static int run_one_stmt(Node *s) { return run_one(s); }
 
-static int tight_nested(Node *first, const Value *loop, Node **last, bool *reload);
 static int exec_for(Node *s);
-
-// One pass over a tight chain. *last is the statement whose line errors
-// would report, or nullptr when the ordinary way has already set it;
-// *reload is set when a statement ran the ordinary way. The branches of an
-// IF in the body are inline too; deeper ones are a call.
-static_assert(N_IF < N_SELECT && N_SELECT < N_DO && N_DO < N_FOR && N_FOR < N_EXIT && N_FOR < N_SWAP &&
-                  N_FOR < N_BUILTIN_STMT && N_FOR < N_CALLSTMT && N_LET < N_IF,
-              "tight_pass tells an IF or a SELECT from the other tight statements by one comparison");
-template <int LEVEL = 0>
-[[gnu::always_inline]] static inline int tight_pass(Node *first, const Value *loop, Node **last, bool *reload) {
-    for (Node *s = first; s; s = s->next) {
-        if (s->kind == N_LET) {
-            FastRoot *r = bound_root(s);
-            if (r && r->dst != loop && fast_let_bound(r)) {   // an element or a field is never the variable
-                *last = s;
-                continue;
-            }
-        } else if (s->kind > N_SELECT) {   // SWAP, EXIT, APPEND or a SUB call: an IF costs one test less
-            if (s->kind == N_SWAP) {
-                FastRoot *r = bound_root(s);
-                if (r && !fast_swap_has_var(r, loop) && fast_swap_bound(r)) {
-                    *last = s;
-                    continue;
-                }
-            } else if (s->kind == N_EXIT) {   // as run_one leaves it: the line is the EXIT's
-                orv_cur_line = s->line;
-                cur_file = s->file;
-                *last = nullptr;
-                return s->flag;
-            } else if (s->kind <= N_FOR) {   // a nested loop: run_one's way, without its dispatch
-                orv_cur_line = s->line;
-                cur_file = s->file;
-                *reload = true;
-                *last = nullptr;
-                int rc = s->kind == N_DO ? exec_do(s) : exec_for(s);
-                if (rc) return rc;
-                continue;
-            } else {
-                FastRoot *r = bound_root(s);
-                if (r && (s->kind == N_CALLSTMT ? fast_call_bound(r) : fast_let_bound(r))) {
-                    *last = s;
-                    continue;
-                }
-            }
-        } else if (FastRoot *r = bound_root(s->a)) {   // an IF or a SELECT
-            fast_bad = false;
-            double x = r->top->fn(r->top);
-            Node *branch = nullptr;
-            if (!fast_bad && (s->kind == N_IF || case_pick(s, x, &branch) == CASE_FOUND)) {
-                *last = s;
-                if (s->kind == N_IF) branch = x != 0 ? s->b : s->c;
-                if (branch) {
-                    int rc;
-                    if constexpr (LEVEL < 1) rc = tight_pass<LEVEL + 1>(branch, loop, last, reload);
-                    else rc = tight_nested(branch, loop, last, reload);
-                    if (rc) return rc;
-                }
-                continue;
-            }
-        }
-        // The ordinary way: it counts the give-up and raises what is due.
-        *reload = true;
-        *last = nullptr;
-        int rc = run_one_stmt(s);
-        if (rc) return rc;
-    }
-    return DONE_OK;
-}
-
-[[gnu::noinline]] static int tight_nested(Node *first, const Value *loop, Node **last, bool *reload) {
-    return tight_pass(first, loop, last, reload);
-}
 
 // Fuzz builds count their steps per statement (stmt_enter); a tight pass
 // counts as one.
@@ -594,39 +551,317 @@ static inline void tight_line(const Node *last) {
     cur_file = last->file;
 }
 
-// The rest of a FOR loop over the variable e (location loc, value v, not
-// yet past the limit) whose body tight_chain accepted.
-template <bool UP>
-[[gnu::noinline]] static int for_tight(Node *s, VarEntry *e, Value *loc, double v, double limit, double step) {
-    Node *last = nullptr;
-    for (;;) {
-        int rc;
-        bool reload = false;
-        tight_step();
-        if (orv_stop_requested.load(std::memory_order_relaxed)) {
-            tight_line(last);
-            last = nullptr;
-            reload = true;
-            rc = run_chain(s->d);
-        } else {
-            rc = tight_pass(s->d, loc, &last, &reload);
-        }
-        if (rc == DONE_EXIT_FOR) break;
-        if (rc) return rc;
-        if (reload && loc->kind != V_NUM) {   // the body put a record into it
-            tight_line(last);
-            for_load(e);
+static int tight_add(std::vector<TightStep> &out, int kind, Node *s, Node *rn) {
+    TightStep st{};
+    st.kind = kind, st.s = s, st.rn = rn;
+    out.push_back(st);
+    return (int)out.size() - 1;
+}
+
+// Appends the steps of a chain of statements that tight_chain accepted.
+static void tight_build(std::vector<TightStep> &out, Node *first) {
+    for (Node *s = first; s; s = s->next) {
+        int i;
+        switch (s->kind) {
+        case N_LET:
+        case N_BUILTIN_STMT: i = tight_add(out, T_STORE, s, s); break;   // tight_step_ok picks T_LET for a variable
+        case N_CALLSTMT: i = tight_add(out, T_CALL, s, s); break;
+        case N_SWAP: i = tight_add(out, T_SWAP, s, s); break;
+        case N_EXIT: i = tight_add(out, T_EXIT, s, nullptr); break;
+        case N_DO:
+        case N_FOR: i = tight_add(out, T_LOOP, s, nullptr); break;
+        case N_IF: {
+            i = tight_add(out, T_IF, s, s->a);
+            tight_build(out, s->b);
+            int jump = s->c ? tight_add(out, T_JUMP, s, nullptr) : -1;
+            out[i].at_to = (int)out.size();
+            tight_build(out, s->c);
+            if (jump >= 0) out[jump].at_next = (int)out.size();
             break;
         }
-        // Read back at every pass: a compiled FUNCTION may have assigned a
-        // number to it (FastRoot.writes); anything else runs the ordinary way.
-        v = loc->num + step;
-        if (!std::isfinite(v)) {
-            tight_line(last);
-            orv_fail("Overflow or invalid numeric operation");
+        default: {   // N_SELECT, whose CASE table is made (tight_chain)
+            i = tight_add(out, T_SELECT, s, s->a);
+            std::vector<std::pair<const Node *, int>> starts;   // each clause's statements, and their first step
+            std::vector<int> jumps;
+            for (Node *cl = s->b; cl; cl = cl->next) {
+                starts.push_back({cl->b, (int)out.size()});
+                tight_build(out, cl->b);
+                jumps.push_back(tight_add(out, T_JUMP, s, nullptr));
+            }
+            int end = (int)out.size();
+            for (int j : jumps) out[j].at_next = end;
+            const CaseTable *t = case_table(s);
+            int *cases = (int *)tree_alloc(sizeof(int) * (size_t)(t->n ? t->n : 1));
+            for (int k = 0; k < t->n; k++) {
+                cases[k] = end;   // a clause without statements
+                for (const auto &start : starts)
+                    if (t->items[k].body && start.first == t->items[k].body) cases[k] = start.second;
+            }
+            out[i].at_cases = cases;
+            break;
         }
-        loc->num = v;
-        if (UP ? limit < v : limit > v) break;
+        }
+        out[i].at_after = (int)out.size();
+        if (out[i].kind != T_IF && out[i].kind != T_SELECT) out[i].at_next = out[i].at_after;
+        if (out[i].kind == T_IF) out[i].at_next = i + 1;
+    }
+}
+
+// The steps of a loop's body; a DO's conditions come first and last.
+static TightProg *tight_prog_make(Node *loop) {
+    std::vector<TightStep> out;
+    if (loop->kind == N_FOR) {
+        tight_build(out, loop->d);
+    } else {
+        auto cond = [&](int test, Node *c) {
+            if (!test) return;
+            int i = tight_add(out, test == 1 ? T_WHILE : T_UNTIL, loop, c);
+            out[i].at_next = out[i].at_after = i + 1;
+        };
+        cond(loop->flag, loop->a);
+        tight_build(out, loop->b);
+        cond(loop->op, loop->c);
+    }
+    tight_add(out, T_END, nullptr, nullptr);
+    TightProg *p = (TightProg *)tree_alloc(sizeof(TightProg));
+    p->n = (int)out.size();
+    p->steps = (TightStep *)tree_alloc(sizeof(TightStep) * out.size());
+    // Positions become pointers, each past the jumps it would land on: no pass runs a T_JUMP.
+    auto land = [&](int at) {
+        while (out[at].kind == T_JUMP) at = out[at].at_next;
+        return p->steps + at;
+    };
+    for (int i = 0; i < p->n; i++) {
+        TightStep &st = p->steps[i];
+        st = out[i];
+        if (st.kind == T_END || st.kind == T_JUMP) continue;
+        st.next = land(st.at_next);
+        st.after = land(st.at_after);
+        if (st.kind == T_IF) st.to = land(st.at_to);
+        if (st.kind == T_SELECT) {
+            const CaseTable *t = case_table(st.s);
+            st.cases = (TightStep **)tree_alloc(sizeof(TightStep *) * (size_t)(t->n ? t->n : 1));
+            for (int k = 0; k < t->n; k++) st.cases[k] = land(st.at_cases[k]);
+        }
+    }
+    return p;
+}
+
+// Whether the step can run from its compiled form now, in a loop over
+// *loop, as tight_chain finds its statement: its form is found again.
+static bool tight_step_ok(TightStep *st, const Value *loop) {
+    if (!st->rn) return true;
+    FastRoot *r = ready_root(st->rn);
+    if (!r) return false;
+    st->r = r;
+    switch (st->kind) {
+    case T_LET:
+    case T_STORE:
+        if (st->s->kind != N_LET) return true;
+        st->kind = r->target ? T_STORE : T_LET;
+        return r->target || r->dst != loop;   // an element or a field is never the variable
+    case T_SWAP: return !fast_swap_has_var(r, loop);
+    default: return true;
+    }
+}
+
+// Looks over every step: true when all can run from their compiled forms.
+// Nothing needs looking at again while no compiled form has changed since
+// they last could, in the same context (an inner loop entered again).
+static bool tight_check(TightProg *p, const Value *loop) {
+    if (p->ok_ctx == var_ctx && p->ok_epoch == fast_epoch && p->ok_loop == loop) return true;
+    bool ok = true;
+    for (int i = 0; i < p->n; i++) ok &= tight_step_ok(&p->steps[i], loop);
+    if (ok) p->ok_ctx = var_ctx, p->ok_epoch = fast_epoch, p->ok_loop = loop;
+    return ok;
+}
+
+// A FOR loop's variable: its entry, its location, its limit and step.
+struct TightFor {
+    VarEntry *e;
+    Value *loc;
+    double limit, step;
+};
+enum { TIGHT_STOP = -1 };   // tight_run's answer when a stop is requested
+
+// Runs the steps until the loop ends: DONE_OK then, or what left the loop
+// (an EXIT, a DO's condition: DONE_EXIT_DO), or TIGHT_STOP after a pass
+// when a stop is requested. *last is the statement whose line errors would
+// report, or nullptr when the ordinary way has already set it; *reload is
+// set when a statement ran the ordinary way, and reset when the steps have
+// been looked over after it. Each step is looked at before it runs from
+// the first that ran the ordinary way until the end of the pass (checked).
+// A FOR loop (f) steps its variable after each pass, with UP its direction.
+template <bool FOR, bool UP>
+[[gnu::always_inline]] static inline int tight_run(TightProg *p, const Value *loop, const TightFor *f, Node **last_out,
+                                                   bool *reload_out) {
+    Node *last = *last_out;
+    bool reload = *reload_out;
+    int rc = DONE_OK;
+    bool checked = reload && !tight_check(p, loop);
+    reload = false;
+    // The loop variable's location, limit and step, held here rather than read through f at every pass.
+    Value *const loc = FOR ? f->loc : nullptr;
+    const double limit = FOR ? f->limit : 0, step = FOR ? f->step : 0;
+    for (TightStep *st = p->steps;;) {
+        if (checked && !tight_step_ok(st, loop)) goto ordinary;
+        switch (st->kind) {
+        case T_LET: {
+            const FastRoot *r = st->r;
+            Value *d = r->dst;
+            if (d->kind != V_NUM) goto ordinary;   // before the value, which may change variables (FastRoot.writes)
+            fast_bad = false;
+            double v = r->top->fn(r->top);
+            if (fast_bad) goto ordinary;
+            d->num = v;
+            last = st->s;
+            st = st->next;
+            continue;
+        }
+        case T_STORE:
+            if (!fast_let_bound(st->r)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_CALL:
+            if (!fast_call_bound(st->r)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_SWAP:
+            if (!fast_swap_bound(st->r)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_IF: {
+            const FastRoot *r = st->r;
+            fast_bad = false;
+            double x = r->top->fn(r->top);
+            if (fast_bad) goto ordinary;
+            last = st->s;
+            st = x == 0 ? st->to : st->next;
+            continue;
+        }
+        case T_WHILE:
+        case T_UNTIL: {
+            const FastRoot *r = st->r;
+            fast_bad = false;
+            double x = r->top->fn(r->top);
+            if (fast_bad) goto ordinary;
+            if ((x == 0) == (st->kind == T_WHILE)) {   // WHILE ends at 0, UNTIL at anything else
+                rc = DONE_EXIT_DO;
+                goto done;
+            }
+            st = st->next;
+            continue;
+        }
+        case T_SELECT: {
+            const FastRoot *r = st->r;
+            fast_bad = false;
+            double x = r->top->fn(r->top);
+            int k;
+            if (fast_bad || (k = case_item(st->s, x)) < 0) goto ordinary;   // no CASE matches: the ordinary way raises
+            last = st->s;
+            st = st->cases[k];
+            continue;
+        }
+        case T_EXIT:   // as run_one leaves it: the line is the EXIT's
+            orv_cur_line = st->s->line;
+            cur_file = st->s->file;
+            last = nullptr;
+            rc = st->s->flag;
+            goto done;
+        case T_LOOP: {   // a nested loop: run_one's way, without its dispatch
+            Node *s = st->s;
+            orv_cur_line = s->line;
+            cur_file = s->file;
+            reload = true;
+            checked = true;
+            last = nullptr;
+            if ((rc = s->kind == N_DO ? exec_do(s) : exec_for(s))) goto done;
+            st = st->next;
+            continue;
+        }
+        case T_END:
+            if constexpr (FOR) {   // the next value of the loop variable
+                if (reload && loc->kind != V_NUM) {   // the body put a record into it
+                    tight_line(last);
+                    for_load(f->e);
+                }
+                // Read back at every pass: a compiled FUNCTION may have assigned a
+                // number to it (FastRoot.writes); anything else runs the ordinary way.
+                double v = loc->num + step;
+                if (!std::isfinite(v)) {
+                    tight_line(last);
+                    orv_fail("Overflow or invalid numeric operation");
+                }
+                loc->num = v;
+                if (UP ? limit < v : limit > v) goto done;
+            }
+            tight_step();
+            checked = reload && !tight_check(p, loop);
+            reload = false;
+            if (orv_stop_requested.load(std::memory_order_relaxed)) {
+                rc = TIGHT_STOP;
+                goto done;
+            }
+            st = p->steps;
+            continue;
+        default: __builtin_unreachable();   // no pass lands on a T_JUMP
+        }
+    ordinary:   // it counts a compiled form's give-up and raises what is due
+        reload = true;
+        checked = true;
+        if (st->kind == T_WHILE || st->kind == T_UNTIL) {   // as the loop tests it, with the line of the last statement run
+            tight_line(last);
+            last = nullptr;
+            if (loop_cond(st->rn) == (st->kind == T_UNTIL)) {
+                rc = DONE_EXIT_DO;
+                goto done;
+            }
+        } else {
+            last = nullptr;
+            if ((rc = run_one_stmt(st->s))) goto done;
+        }
+        st = st->after;
+    }
+done:
+    *last_out = last;
+    *reload_out = reload;
+    return rc;
+}
+
+// The rest of a FOR loop over the variable e (at loc, its value not yet
+// past the limit) whose body tight_chain accepted. A pass during a
+// stop request runs the ordinary way, which serves it.
+template <bool UP>
+[[gnu::noinline]] static int for_tight(Node *s, VarEntry *e, Value *loc, double limit, double step) {
+    TightProg *p = (TightProg *)s->fast;
+    TightFor f{e, loc, limit, step};
+    Node *last = nullptr;
+    bool reload = true;   // the steps are looked over before the first pass
+    tight_step();
+    bool stop = orv_stop_requested.load(std::memory_order_relaxed);
+    for (;;) {
+        int rc;
+        if (!stop) {
+            rc = tight_run<true, UP>(p, loc, &f, &last, &reload);
+            if (rc == DONE_OK || rc == DONE_EXIT_FOR) break;
+            if (rc != TIGHT_STOP) return rc;
+        }
+        tight_line(last);
+        last = nullptr;
+        reload = true;
+        rc = run_chain(s->d);
+        if (rc == DONE_EXIT_FOR) break;
+        if (rc) return rc;
+        if (loc->kind != V_NUM) for_load(e);   // the body put a record into it
+        double next = loc->num + step;
+        if (!std::isfinite(next)) orv_fail("Overflow or invalid numeric operation");
+        loc->num = next;
+        if (UP ? limit < next : limit > next) break;
+        tight_step();
+        stop = orv_stop_requested.load(std::memory_order_relaxed);
     }
     tight_line(last);
     return DONE_OK;
@@ -645,36 +880,20 @@ static bool do_tight_ok(Node *s) {
     return tight_found(s, tight_chain(s->b, &no_loop_var, 0));
 }
 
-// A DO or LOOP condition from its compiled form, or the ordinary way (which
-// raises what is due, with the line of the last statement run).
-static inline bool tight_cond(Node *c, const Node *last) {
-    if (FastRoot *r = bound_root(c)) {
-        fast_bad = false;
-        double x = r->top->fn(r->top);
-        if (!fast_bad) return x != 0;
-    }
-    tight_line(last);
-    return loop_cond(c);
-}
-
 [[gnu::noinline]] static int do_tight(Node *s) {
+    TightProg *p = (TightProg *)s->fast;
     Node *last = nullptr;
+    bool reload = true;   // the steps are looked over before the first pass
+    tight_step();
     for (;;) {
-        int rc;
-        bool reload = false;
-        tight_step();
         if (orv_stop_requested.load(std::memory_order_relaxed)) {   // the ordinary way, which serves it
             tight_line(last);
             last = nullptr;
             serve_stop();
         }
-        if (s->flag == 1 && !tight_cond(s->a, last)) break;
-        if (s->flag == 2 && tight_cond(s->a, last)) break;
-        rc = tight_pass(s->b, &no_loop_var, &last, &reload);
-        if (rc == DONE_EXIT_DO) break;
-        if (rc) return rc;
-        if (s->op == 1 && !tight_cond(s->c, last)) break;
-        if (s->op == 2 && tight_cond(s->c, last)) break;
+        int rc = tight_run<false, false>(p, &no_loop_var, nullptr, &last, &reload);
+        if (rc == DONE_OK || rc == DONE_EXIT_DO) break;
+        if (rc != TIGHT_STOP) return rc;
     }
     tight_line(last);
     return DONE_OK;
@@ -709,7 +928,7 @@ template <bool UP, int MV>
         loc->num = v;
         if (UP ? limit < v : limit > v) return DONE_OK;
     }
-    return for_tight<UP>(s, e, loc, v, limit, step);
+    return for_tight<UP>(s, e, loc, limit, step);
 }
 
 template <bool UP> static int for_tight_pick(Node *s, VarEntry *e, Value *loc, double v, double limit, double step) {
@@ -718,7 +937,7 @@ template <bool UP> static int for_tight_pick(Node *s, VarEntry *e, Value *loc, d
         if (kind == 1) return for_fill<UP, 1>(s, e, loc, v, limit, step);
         if (kind == 2) return for_fill<UP, 2>(s, e, loc, v, limit, step);
     }
-    return for_tight<UP>(s, e, loc, v, limit, step);
+    return for_tight<UP>(s, e, loc, limit, step);
 }
 
 static bool tight_for_ok(Node *s, const Value *loc) {

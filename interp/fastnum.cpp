@@ -25,6 +25,7 @@
 #include <vector>
 
 bool fast_bad;
+uint64_t fast_epoch;
 
 namespace {
 
@@ -181,6 +182,18 @@ template <int M> [[gnu::always_inline]] inline double opnd_b(const FNode *f) { r
 
 inline double cmp_result(int op, double x, double y) { return compare_op(op, x < y ? -1 : (x > y ? 1 : 0)); }
 
+// The same for a comparison known when compiling: as cmp_result finds it
+// (two numbers neither below nor above the other are equal), each in one
+// or two comparisons.
+template <int OP> inline bool cmp_holds(double x, double y) {
+    if constexpr (OP == OP_LT) return x < y;
+    else if constexpr (OP == OP_GT) return x > y;
+    else if constexpr (OP == OP_LE) return !(x > y);
+    else if constexpr (OP == OP_GE) return !(x < y);
+    else if constexpr (OP == OP_EQ) return !(x < y) && !(x > y);
+    else return x < y || x > y;   // OP_NE
+}
+
 // The operators with the evaluator's arithmetic, bit for bit; every case in
 // which the evaluator raises gives up instead.
 template <int OP> inline double apply(double x, double y) {
@@ -193,7 +206,7 @@ template <int OP> inline double apply(double x, double y) {
     else if constexpr (OP == OP_POW) {
         if ((x == 0 && y < 0) || (x < 0 && y != std::floor(y))) return give_up();
         return fin(orv_m_pow(x, y));
-    } else return cmp_result(OP, x, y);
+    } else return cmp_holds<OP>(x, y) ? 1 : 0;
 }
 
 // The functions of each operator, one per pair of operand modes (M_K to M_P):
@@ -241,6 +254,25 @@ bool has_sse41() {
     static const bool yes = __builtin_cpu_supports("sse4.1");
     return yes;
 }
+#endif
+
+// /, \ and MOD by a literal power of two whose reciprocal is a normal
+// number: the quotient is the left operand times the reciprocal (held in
+// ka), which rounds the same exact value as the division, bit for bit, in
+// a fraction of its time. The literal itself stays in kb.
+template <int OP> [[gnu::always_inline]] inline double by_pow2(double x, const FNode *f) {
+    double q = x * f->ka;
+    if constexpr (OP == OP_DIV) return fin(q);
+    else if constexpr (OP == OP_IDIV) return fin(std::trunc(q));
+    else return fin(x - std::floor(q) * f->kb);
+}
+template <int OP> struct ByPow2 {
+    template <int MA> static double fn(const FNode *f) { return by_pow2<OP>(opnd_a<MA>(f), f); }
+};
+#ifdef FAST_ROUNDING
+template <int OP> struct ByPow2Sse41 {
+    template <int MA> [[gnu::target("sse4.1")]] static double fn(const FNode *f) { return by_pow2<OP>(opnd_a<MA>(f), f); }
+};
 #endif
 
 // AND and OR look at the right operand only when the left one leaves the
@@ -547,6 +579,41 @@ template <int OP> FastFn bin_pick(int ma, int mb, bool in_order) {
         if (has_sse41()) return pick_bin<BinSse41<OP>>(ma, mb);
 #endif
     return pick_bin<Bin<OP>>(ma, mb);
+}
+
+// The same for a left operand of mode ma (a variable, a node, a parameter
+// or an element at a variable: the modes that leave ka free).
+template <class T> FastFn by_pow2_pick(int ma) {
+    switch (ma) {
+    case M_V: return T::template fn<M_V>;
+    case M_N: return T::template fn<M_N>;
+    case M_P: return T::template fn<M_P>;
+    case M_EL: return T::template fn<M_EL>;
+    default: return nullptr;
+    }
+}
+template <int OP> FastFn by_pow2_for(int ma) {
+#ifdef FAST_ROUNDING
+    if (OP != OP_DIV && has_sse41()) return by_pow2_pick<ByPow2Sse41<OP>>(ma);
+#endif
+    return by_pow2_pick<ByPow2<OP>>(ma);
+}
+
+// x / k, x \ k or x MOD k with the literal k a power of two whose
+// reciprocal is a normal number: ByPow2's function, the reciprocal in *inv;
+// or nullptr.
+FastFn by_pow2_fn(int op, int ma, double k, double *inv) {
+    int e;
+    if (std::frexp(std::fabs(k), &e) != 0.5 || !std::isnormal(1 / k)) return nullptr;
+    FastFn fn = nullptr;
+    switch (op) {
+    case OP_DIV: fn = by_pow2_for<OP_DIV>(ma); break;
+    case OP_IDIV: fn = by_pow2_for<OP_IDIV>(ma); break;
+    case OP_MOD: fn = by_pow2_for<OP_MOD>(ma); break;
+    default: break;
+    }
+    if (fn) *inv = 1 / k;
+    return fn;
 }
 
 FastFn bin_for(int op, int ma, int mb, bool in_order = false) {
@@ -945,6 +1012,8 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa, &f->arr)) return nullptr;
         if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb, &f->arr_b)) return nullptr;
         f->fn = bin_for(x->op, ma, mb, b.may_write);
+        if (mb == M_K)
+            if (FastFn by = by_pow2_fn(x->op, ma, f->kb, &f->ka)) f->fn = by;
         b.may_write = b.may_write || may_write;
         break;
     }
@@ -1593,6 +1662,8 @@ bool bind(FastRoot *r) {
     const Scope *s = sc;
     Proc *plain = s->plain_proc;
     bool this_run = false;
+    r->ctx = 0;   // unbound until every pointer is filled (fast_bind_params)
+    fast_epoch++;
     for (int i = 0; i < r->nbinds; i++) {
         Bind &b = r->binds[i];
         VarEntry *e = bind_entry(b.name, s);
@@ -2363,7 +2434,10 @@ bool fast_global_holds(const Node *name) {
 
 void fast_gave_up(Node *n) {
     FastRoot *r = (FastRoot *)n->fast;
-    if (++r->gave_up >= r->gave_up_max) n->fast = FAST_NONE;
+    if (++r->gave_up >= r->gave_up_max) {
+        n->fast = FAST_NONE;
+        fast_epoch++;
+    }
 }
 
 bool fast_swap_has_var(const FastRoot *r, const Value *v) {

@@ -81,6 +81,12 @@ struct FastRoot {
 // Set by a compiled expression that gives up; its result is then ignored.
 extern bool fast_bad;
 
+// Counts the changes of any compiled form's state: a root (re)bound, or
+// left to the tree walk for good. Whoever found roots bound in a name
+// context may trust that finding while var_ctx and this count stay as
+// they were then.
+extern uint64_t fast_epoch;
+
 // The out-of-line parts: compiling, binding, giving up.
 bool fast_num_run(Node *n, double *x);
 bool fast_let_run(Node *s);
@@ -99,6 +105,10 @@ bool fast_bind_arrays(FastRoot *r, const Scope *s);   // the array parameters' b
 inline bool fast_bind_params(FastRoot *r) {
     const Scope *s = sc;
     if (!r->param_proc || r->param_proc != s->plain_proc) return false;
+    // Unbound until every pointer is filled: one that fails half-way must
+    // not leave pointers into this activation under the old context.
+    r->ctx = 0;
+    fast_epoch++;
     for (int i = 0; i < r->nvalues; i++) {
         const Bind &b = r->binds[i];
         if (b.param == BIND_GLOBAL) {
