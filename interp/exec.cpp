@@ -627,9 +627,10 @@ static TightProg *tight_prog_make(Node *loop) {
     p->n = (int)out.size();
     p->steps = (TightStep *)tree_alloc(sizeof(TightStep) * out.size());
     // Positions become pointers, each past the jumps it would land on: no pass runs a T_JUMP.
+    // The end of the body is nullptr, which tight_run tells from a step by one test.
     auto land = [&](int at) {
         while (out[at].kind == T_JUMP) at = out[at].at_next;
-        return p->steps + at;
+        return out[at].kind == T_END ? nullptr : p->steps + at;
     };
     for (int i = 0; i < p->n; i++) {
         TightStep &st = p->steps[i];
@@ -689,8 +690,11 @@ enum { TIGHT_STOP = -1 };   // tight_run's answer when a stop is requested
 // when a stop is requested. *last is the statement whose line errors would
 // report, or nullptr when the ordinary way has already set it; *reload is
 // set when a statement ran the ordinary way, and reset when the steps have
-// been looked over after it. Each step is looked at before it runs from
-// the first that ran the ordinary way until the end of the pass (checked).
+// been looked over after it. The steps are looked over again after a
+// statement that ran the ordinary way or a nested loop (which costs three
+// comparisons when no compiled form changed); when one of them could not
+// run compiled, each step is looked at before it runs until the end of the
+// pass (checked).
 // A FOR loop (f) steps its variable after each pass, with UP its direction.
 template <bool FOR, bool UP>
 [[gnu::always_inline]] static inline int tight_run(TightProg *p, const Value *loop, const TightFor *f, Node **last_out,
@@ -704,6 +708,31 @@ template <bool FOR, bool UP>
     Value *const loc = FOR ? f->loc : nullptr;
     const double limit = FOR ? f->limit : 0, step = FOR ? f->step : 0;
     for (TightStep *st = p->steps;;) {
+        if (!st) {   // the end of a pass
+            if constexpr (FOR) {   // the next value of the loop variable
+                if (reload && loc->kind != V_NUM) {   // the body put a record into it
+                    tight_line(last);
+                    for_load(f->e);
+                }
+                // Read back at every pass: a compiled FUNCTION may have assigned a
+                // number to it (FastRoot.writes); anything else runs the ordinary way.
+                double v = loc->num + step;
+                if (!std::isfinite(v)) {
+                    tight_line(last);
+                    orv_fail("Overflow or invalid numeric operation");
+                }
+                loc->num = v;
+                if (UP ? limit < v : limit > v) goto done;
+            }
+            tight_step();
+            checked = reload && !tight_check(p, loop);
+            reload = false;
+            if (orv_stop_requested.load(std::memory_order_relaxed)) {
+                rc = TIGHT_STOP;
+                goto done;
+            }
+            st = p->steps;
+        }
         if (checked && !tight_step_ok(st, loop)) goto ordinary;
         switch (st->kind) {
         case T_LET: {
@@ -776,42 +805,16 @@ template <bool FOR, bool UP>
             orv_cur_line = s->line;
             cur_file = s->file;
             reload = true;
-            checked = true;
             last = nullptr;
             if ((rc = s->kind == N_DO ? exec_do(s) : exec_for(s))) goto done;
+            checked = !tight_check(p, loop);
             st = st->next;
             continue;
         }
-        case T_END:
-            if constexpr (FOR) {   // the next value of the loop variable
-                if (reload && loc->kind != V_NUM) {   // the body put a record into it
-                    tight_line(last);
-                    for_load(f->e);
-                }
-                // Read back at every pass: a compiled FUNCTION may have assigned a
-                // number to it (FastRoot.writes); anything else runs the ordinary way.
-                double v = loc->num + step;
-                if (!std::isfinite(v)) {
-                    tight_line(last);
-                    orv_fail("Overflow or invalid numeric operation");
-                }
-                loc->num = v;
-                if (UP ? limit < v : limit > v) goto done;
-            }
-            tight_step();
-            checked = reload && !tight_check(p, loop);
-            reload = false;
-            if (orv_stop_requested.load(std::memory_order_relaxed)) {
-                rc = TIGHT_STOP;
-                goto done;
-            }
-            st = p->steps;
-            continue;
-        default: __builtin_unreachable();   // no pass lands on a T_JUMP
+        default: __builtin_unreachable();   // no pass lands on a T_JUMP or on the T_END
         }
     ordinary:   // it counts a compiled form's give-up and raises what is due
         reload = true;
-        checked = true;
         if (st->kind == T_WHILE || st->kind == T_UNTIL) {   // as the loop tests it, with the line of the last statement run
             tight_line(last);
             last = nullptr;
@@ -823,6 +826,7 @@ template <bool FOR, bool UP>
             last = nullptr;
             if ((rc = run_one_stmt(st->s))) goto done;
         }
+        checked = !tight_check(p, loop);
         st = st->after;
     }
 done:
