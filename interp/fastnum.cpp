@@ -337,6 +337,21 @@ inline Value *elemn_loc(const FNode *f) {
 template <int MA> double elem1_fn(const FNode *f) { return num_at(elem1_loc<MA>(f)); }
 double elemn_fn(const FNode *f) { return num_at(elemn_loc(f)); }
 
+// An element of a two-dimensional array, its indices held as operands (the
+// first as na, va, ka, pa; the second as nb, vb, kb, pb), found as
+// elemn_loc finds it.
+template <int MA, int MB> Value *elem2_loc(const FNode *f) {
+    double x = opnd<MA>(f->na, f->va, f->ka, f->pa, nullptr);
+    double y = opnd<MB>(f->nb, f->vb, f->kb, f->pb, nullptr);
+    const ArrayBlock *a = f->arr;
+    if (a->ndims != 2) return nullptr;
+    unsigned long long i = (unsigned long long)index_ll(x) - (unsigned long long)(long long)a->lower[0];
+    unsigned long long j = (unsigned long long)index_ll(y) - (unsigned long long)(long long)a->lower[1];
+    if (i >= (unsigned long long)a->size[0] || j >= (unsigned long long)a->size[1]) return nullptr;
+    return &a->items[i * (unsigned long long)a->size[1] + j];
+}
+template <int MA, int MB> double elem2_fn(const FNode *f) { return num_at(elem2_loc<MA, MB>(f)); }
+
 // A numeric field of a record, found from its base's location with the TYPE
 // and position that the field node's cache holds (arrays.cpp fills it when
 // the tree walk first finds the field): a record of another TYPE, or a base
@@ -864,6 +879,18 @@ bool compile_text_builtin(Builder &b, Node *x, int depth, FNode *f) {
 }
 
 
+// An index of an element as an operand: also "v + k" or "v - k" (M_VK)
+// outside a compiled body.
+bool compile_index(Builder &b, Node *i, int depth, int *mode, double *k, const FNode **sub, Value **val, int *pos) {
+    if (!b.proc && var_plus_literal(i, k)) {
+        *mode = M_VK;
+        b.binds.push_back(Bind{i->a, val, nullptr, 0});
+        b.inner.push_back(i);
+        return true;
+    }
+    return compile_operand(b, i, depth, mode, k, sub, val, pos);
+}
+
 // An element of an array (x, with its indices) into f: its location and,
 // for a numeric array, its number.
 bool compile_elem(Builder &b, Node *x, int depth, FNode *f) {
@@ -874,17 +901,26 @@ bool compile_elem(Builder &b, Node *x, int depth, FNode *f) {
     for (Node *i = x->a; i; i = i->next) n++;
     if (n > ARR_MAX_DIMS) return false;
     if (n == 1) {
-        Node *i = x->a;
-        if (!b.proc && var_plus_literal(i, &f->ka)) {
-            ma = M_VK;
-            b.binds.push_back(Bind{i->a, &f->va, nullptr, 0});
-            b.inner.push_back(i);
-        } else if (!compile_operand(b, i, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) {
-            return false;
-        }
+        if (!compile_index(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return false;
         static const FastLoc locs[5] = {elem1_loc<M_K>, elem1_loc<M_V>, elem1_loc<M_N>, elem1_loc<M_P>, elem1_loc<M_VK>};
         f->fn = one_for(N_CALL, ma);
         f->loc = locs[ma];
+    } else if (n == 2) {
+        int mb = 0;
+        Node *i = x->a, *j = i->next;
+        if (!compile_index(b, i, depth, &ma, &f->ka, &f->na, &f->va, &f->pa) ||
+            !compile_index(b, j, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb))
+            return false;
+#define FAST_ROW(A) {{elem2_loc<A, M_K>, elem2_fn<A, M_K>}, {elem2_loc<A, M_V>, elem2_fn<A, M_V>}, \
+                     {elem2_loc<A, M_N>, elem2_fn<A, M_N>}, {elem2_loc<A, M_P>, elem2_fn<A, M_P>}, \
+                     {elem2_loc<A, M_VK>, elem2_fn<A, M_VK>}}
+        static const struct {
+            FastLoc loc;
+            FastFn fn;
+        } t[5][5] = {FAST_ROW(M_K), FAST_ROW(M_V), FAST_ROW(M_N), FAST_ROW(M_P), FAST_ROW(M_VK)};
+#undef FAST_ROW
+        f->loc = t[ma][mb].loc;
+        f->fn = t[ma][mb].fn;
     } else {
         int d = 0;
         for (Node *i = x->a; i; i = i->next) {
