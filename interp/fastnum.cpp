@@ -106,11 +106,32 @@ ArrayBlock *journal_copied;   // the array copied last (its changes need no entr
     journal_more.push_back(JournalEntry{d, *d});
     return true;
 }
-// Inline: a loop that changes one variable again and again finds it at once.
+// The locations the journal holds, found at once (a SUB that changes a few
+// dozen elements again and again): open addressing in twice the journal's
+// size. A slot is this run's when its round is journal_round; each run of a
+// root starts a new round, so nothing needs clearing.
+enum { JOURNAL_SLOTS = 2 * JOURNAL_MAX };
+struct JournalSlot {
+    double *at;
+    uint32_t round;
+};
+JournalSlot journal_slots[JOURNAL_SLOTS];
+uint32_t journal_round = 1;   // the zeroed slots are no run's
+
 [[gnu::always_inline]] inline bool journal_note_at(double *d) {
     if (journal_n == JOURNAL_MAX) return journal_note_more(d);
-    for (int i = 0; i < journal_n; i++)
-        if (journal[i].at == d) return true;
+    // The top bits of the address times a large odd number: the slot to start from.
+    unsigned h = (unsigned)((((uintptr_t)d >> 3) * 0x9E3779B97F4A7C15ull) >> 57);
+    static_assert(JOURNAL_SLOTS == 1 << 7, "the slot is 7 bits of the hash");
+    for (;; h = (h + 1) & (JOURNAL_SLOTS - 1)) {
+        JournalSlot &slot = journal_slots[h];
+        if (slot.round != journal_round) {
+            slot.at = d;
+            slot.round = journal_round;
+            break;
+        }
+        if (slot.at == d) return true;
+    }
     journal[journal_n++] = JournalEntry{d, *d};
     return true;
 }
@@ -156,6 +177,10 @@ ArrayBlock *journal_copied;   // the array copied last (its changes need no entr
 
 double journal_fn(const FNode *f) {
     journal_n = 0;
+    if (++journal_round == 0) {   // after 2^32 runs: no slot may look like this run's
+        memset(journal_slots, 0, sizeof journal_slots);
+        journal_round = 1;
+    }
     double v = f->na->fn(f->na);
     if (fast_bad || journal_n == JOURNAL_MAX) journal_close(fast_bad);   // only a full journal spilled
     journal_n = 0;
