@@ -894,6 +894,7 @@ static bool do_tight_ok(Node *s) {
             tight_line(last);
             last = nullptr;
             serve_stop();
+            reload = true;   // an ONSTOP handler may have run anything
         }
         int rc = tight_run<false, false>(p, &no_loop_var, nullptr, &last, &reload);
         if (rc == DONE_OK || rc == DONE_EXIT_DO) break;
