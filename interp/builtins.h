@@ -122,10 +122,11 @@ bool text_append_quick(Value *v, const TextPiece *pieces, int n);
 // It is known only while blk is set, and every way a value's text can be
 // freed or reallocated clears it first (text_block_gone): vfree_content,
 // orv_rec_release and orv_xrealloc (value.cpp), text_append_quick, and
-// exec_let's own store of a text. Code that frees a value's text must go through those. The only
-// other change of a block's text in place, a compiled copy of a text into a
-// block that holds it (store_text, fastnum.cpp), clears it first too, so it
-// stays known across the statements between two appends.
+// exec_let's own store of a text. Code that frees a value's text must go
+// through those. The only other change of a block's text in place, a
+// compiled copy of a text into a block that holds it (store_text,
+// store_text_piece, store_text_join in fastnum.cpp), clears it first too,
+// so it stays known across the statements between two appends.
 struct TextGrown {
     const Value *owner;
     char *blk;

@@ -621,8 +621,9 @@ template <int OP> FastFn bin_pick(int ma, int mb, bool in_order) {
     return pick_bin<Bin<OP>>(ma, mb);
 }
 
-// The same for a left operand of mode ma (a variable, a node, a parameter
-// or an element at a variable: the modes that leave ka free).
+// ByPow2's function for a left operand of mode ma: a variable, a node, a
+// parameter or an element at a variable, the modes that leave ka free for
+// the reciprocal (nullptr for another).
 template <class T> FastFn by_pow2_pick(int ma) {
     switch (ma) {
     case M_V: return T::template fn<M_V>;
@@ -1348,6 +1349,11 @@ inline void copy_bytes(char *to, const char *from, size_t n) {
     }
 }
 
+// Whether an old block known to hold have bytes (its text and terminator)
+// takes a new text of len bytes in place: it is that big and not much
+// bigger (texts of a sort trade places so).
+inline bool block_takes(size_t have, size_t len) { return have >= len + 1 && have <= 2 * len + 64; }
+
 // The store of a compiled copy of one text into another ("t$ = w$(j)"): a
 // copy of the text, as exec_let stores an evaluated one, the old block
 // freed. Gives up where exec_let would raise or could run out of memory.
@@ -1360,15 +1366,10 @@ bool store_text(const FastRoot *r) {
     char *copy = nullptr;
     if (src->str) {
         size_t n = orv_strlen(src->str) + 1;
-        if (dst->str) {
-            // The old block holds at least its text: a text of about its
-            // size is copied into it (texts of a sort trade places so).
-            size_t have = orv_strlen(dst->str) + 1;
-            if (have >= n && have <= 2 * n + 64) {
-                text_block_gone(dst->str);   // its text changes in place
-                copy_bytes(dst->str, src->str, n);
-                return true;
-            }
+        if (dst->str && block_takes(orv_strlen(dst->str) + 1, n - 1)) {
+            text_block_gone(dst->str);   // its text changes in place
+            copy_bytes(dst->str, src->str, n);
+            return true;
         }
         copy = (char *)malloc(n);
         if (!copy) return false;
@@ -1397,9 +1398,10 @@ void compile_text_let(Node *s) {
 // "s$ = s$ + piece" (or &, or a chain of up to APPEND_PIECES of them), s$ a
 // string variable and each piece one that piece_text finds, its numbers
 // compiled without calls: the pieces are found where they are and appended
-// in s$'s own block (text_append_quick), as text_append_in appends them. Nothing in a piece has an effect, so the order in which
-// they are found cannot be seen; any piece that gives up leaves the whole
-// statement to the general way, with nothing changed.
+// in s$'s own block (text_append_quick), as text_append_in appends them.
+// Nothing in a piece has an effect, so the order in which they are found
+// cannot be seen; any piece that gives up leaves the whole statement to the
+// general way, with nothing changed.
 enum { APPEND_PIECES = 4 };
 
 bool store_text_append(const FastRoot *r) {
@@ -1491,14 +1493,11 @@ bool store_text_piece(const FastRoot *r) {
     Value *dst = r->target->loc(r->target);
     if (fast_bad || !dst || dst->kind != V_STR) return false;
     size_t n = piece.len;
-    if (dst->str) {
-        size_t have = orv_strlen(dst->str) + 1;
-        if (n && have >= n + 1 && have <= 2 * n + 64) {
-            text_block_gone(dst->str);   // its text changes in place
-            memmove(dst->str, piece.p, n);   // the piece may be a part of it
-            dst->str[n] = 0;
-            return true;
-        }
+    if (dst->str && n && block_takes(orv_strlen(dst->str) + 1, n)) {
+        text_block_gone(dst->str);   // its text changes in place
+        memmove(dst->str, piece.p, n);   // the piece may be a part of it
+        dst->str[n] = 0;
+        return true;
     }
     char *copy = nullptr;
     if (n) {
@@ -1531,13 +1530,11 @@ bool store_text_join(const FastRoot *r) {
     Value *dst = r->target->loc(r->target);
     if (fast_bad || !dst || dst->kind != V_STR) return false;
     char *old = dst->str, *to = nullptr;
-    if (old && n) {
-        size_t have = orv_strlen(old) + 1;
-        if (have >= n + 1 && have <= 2 * n + 64) {
-            to = old;
-            for (int i = 0; i < h->nidx; i++)
-                if ((uintptr_t)pieces[i].p - (uintptr_t)old < have) to = nullptr;   // it would overwrite a piece
-        }
+    size_t have = old && n ? orv_strlen(old) + 1 : 0;
+    if (have && block_takes(have, n)) {
+        to = old;
+        for (int i = 0; i < h->nidx; i++)
+            if ((uintptr_t)pieces[i].p - (uintptr_t)old < have) to = nullptr;   // it would overwrite a piece
     }
     if (!to && n && !(to = (char *)malloc(n + 1))) return false;
     if (old) text_block_gone(old);   // its text changes, or it goes
