@@ -1785,13 +1785,22 @@ bool bind(FastRoot *r) {
 // location e2 gives, noted first.
 // STEP_SETREF stores e where a SUB's parameter `slot` refers, noted first
 // when that is outside the compiled frames; STEP_CALL calls the SUB e.
+// STEP_COPY is a STEP_SET whose value is the frame slot `hidden` (t = b),
+// copied without a call.
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
-       STEP_SETREF, STEP_CALL, STEP_FIELD };
+       STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY };
 struct FastStep {
     int kind;
     int slot, target, hidden;
     const FNode *e, *e2, *e3;
     Value *dst;
+    // STEP_GLOBAL: the journal round in which dst was noted (it need not be
+    // noted again in that run: the journal keeps its first number).
+    mutable uint32_t noted;
+    // Filled in when the steps are final: the step at target, and whether
+    // going there goes back (and so looks at a stop request).
+    bool back;
+    const FastStep *to;
 };
 // Parameters; frame slots in all (parameters, LOCALs, two per FOR); nesting.
 enum { FAST_PARAMS_MAX = 8, FAST_FRAME_MAX = 24, STEPS_DEPTH_MAX = 20, PROC_NEST_MAX = 32 };
@@ -1826,8 +1835,8 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
                 s++;
                 continue;
             }
-            if (s->target <= s - steps && stop_asked()) return give_up();
-            s = steps + s->target;
+            if (s->back && stop_asked()) return give_up();
+            s = s->to;
             continue;
         }
         switch (s->kind) {
@@ -1838,8 +1847,8 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
                 s++;
                 break;
             }
-            if (s->target <= s - steps && stop_asked()) return give_up();
-            s = steps + s->target;
+            if (s->back && stop_asked()) return give_up();
+            s = s->to;
             break;
         }
         case STEP_SET: {
@@ -1849,6 +1858,10 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             s++;
             break;
         }
+        case STEP_COPY:
+            frame[s->slot] = frame[s->hidden];
+            s++;
+            break;
         case STEP_RESULT:
             result = s->e->fn(s->e);
             if (fast_bad) return 0;
@@ -1856,7 +1869,11 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             break;
         case STEP_GLOBAL: {
             double v = s->e->fn(s->e);
-            if (fast_bad || !journal_note(s->dst)) return give_up();
+            if (fast_bad) return 0;
+            if (s->noted != journal_round) {
+                if (!journal_note(s->dst)) return give_up();
+                s->noted = journal_round;
+            }
             s->dst->num = v;
             s++;
             break;
@@ -1904,7 +1921,7 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             if (fast_bad || step == 0) return give_up();
             frame[s->hidden] = limit;
             frame[s->hidden + 1] = step;
-            s = for_past(v, limit, step) ? steps + s->target : s + 1;
+            s = for_past(v, limit, step) ? s->to : s + 1;
             break;
         }
         case STEP_NEXT: {
@@ -1912,12 +1929,12 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             double v = frame[s->slot] + step;
             if (!std::isfinite(v) || stop_asked()) return give_up();
             frame[s->slot] = v;
-            s = for_past(v, frame[s->hidden], step) ? s + 1 : steps + s->target;
+            s = for_past(v, frame[s->hidden], step) ? s + 1 : s->to;
             break;
         }
         default:
-            if (s->target <= s - steps && stop_asked()) return give_up();
-            s = steps + s->target;
+            if (s->back && stop_asked()) return give_up();
+            s = s->to;
             break;
         }
     }
@@ -2051,7 +2068,7 @@ struct StepsState {
 };
 
 FastStep step_of(int kind, const FNode *e = nullptr, int slot = 0) {
-    return FastStep{kind, slot, 0, 0, e, nullptr, nullptr, nullptr};
+    return FastStep{kind, slot, 0, 0, e, nullptr, nullptr, nullptr, 0, false, nullptr};
 }
 
 bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest);
@@ -2218,7 +2235,9 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
                 b.writes = b.may_write = true;
                 continue;
             }
-            out.push_back(step_of(own ? STEP_RESULT : sub_param(b, k) ? STEP_SETREF : STEP_SET, e, k));
+            FastStep g = step_of(own ? STEP_RESULT : sub_param(b, k) ? STEP_SETREF : STEP_SET, e, k);
+            if (g.kind == STEP_SET && e->fn == param_fn) g.kind = STEP_COPY, g.hidden = e->pa;
+            out.push_back(g);
         } else if (s->kind == N_IF) {
             const FNode *c = compile_node(b, s->a, 0);
             if (!c) return false;
@@ -2268,6 +2287,12 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             if (!compile_loop_body(b, st, 1, s->b, out, nest, &exits)) return false;
             FastStep back = s->op ? step_of(s->op == 1 ? STEP_WHEN : STEP_UNLESS, c) : step_of(STEP_JUMP);
             back.target = (int)head;
+            if (s->flag && !s->op) {
+                // DO WHILE a ... LOOP tests a again at the bottom and goes back
+                // past the test at the top: the same tests, one step fewer a pass.
+                back = step_of(s->flag == 1 ? STEP_WHEN : STEP_UNLESS, a);
+                back.target = (int)head + 1;
+            }
             out.push_back(back);
             if (s->flag) out[test].target = (int)out.size();
             for (size_t x : exits) out[x].target = (int)out.size();
@@ -2372,7 +2397,11 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     }
     if (!b.binds.empty()) return false;
     FastStep *out = (FastStep *)tree_alloc(sizeof(FastStep) * steps.size());
-    for (size_t i = 0; i < steps.size(); i++) out[i] = steps[i];
+    for (size_t i = 0; i < steps.size(); i++) {
+        out[i] = steps[i];
+        out[i].to = out + steps[i].target;
+        out[i].back = steps[i].target <= (int)i;
+    }
     fp->locals_from = n;
     fp->locals_to = n + (int)b.locals.size();
     fp->writes = b.writes;
