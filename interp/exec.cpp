@@ -627,10 +627,9 @@ static TightProg *tight_prog_make(Node *loop) {
     p->n = (int)out.size();
     p->steps = (TightStep *)tree_alloc(sizeof(TightStep) * out.size());
     // Positions become pointers, each past the jumps it would land on: no pass runs a T_JUMP.
-    // The end of the body is nullptr, which tight_run tells from a step by one test.
     auto land = [&](int at) {
         while (out[at].kind == T_JUMP) at = out[at].at_next;
-        return out[at].kind == T_END ? nullptr : p->steps + at;
+        return p->steps + at;
     };
     for (int i = 0; i < p->n; i++) {
         TightStep &st = p->steps[i];
@@ -669,12 +668,15 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
 // Looks over every step: true when all can run from their compiled forms.
 // Nothing needs looking at again while no compiled form has changed since
 // they last could, in the same context (an inner loop entered again).
-static bool tight_check(TightProg *p, const Value *loop) {
-    if (p->ok_ctx == var_ctx && p->ok_epoch == fast_epoch && p->ok_loop == loop) return true;
+[[gnu::noinline]] static bool tight_check_all(TightProg *p, const Value *loop) {
     bool ok = true;
     for (int i = 0; i < p->n; i++) ok &= tight_step_ok(&p->steps[i], loop);
     if (ok) p->ok_ctx = var_ctx, p->ok_epoch = fast_epoch, p->ok_loop = loop;
     return ok;
+}
+static inline bool tight_check(TightProg *p, const Value *loop) {
+    if (p->ok_ctx == var_ctx && p->ok_epoch == fast_epoch && p->ok_loop == loop) return true;
+    return tight_check_all(p, loop);
 }
 
 // A FOR loop's variable: its entry, its location, its limit and step.
@@ -708,7 +710,9 @@ template <bool FOR, bool UP>
     Value *const loc = FOR ? f->loc : nullptr;
     const double limit = FOR ? f->limit : 0, step = FOR ? f->step : 0;
     for (TightStep *st = p->steps;;) {
-        if (!st) {   // the end of a pass
+        if (checked && !tight_step_ok(st, loop)) goto ordinary;
+        switch (st->kind) {
+        case T_END:   // the end of a pass
             if constexpr (FOR) {   // the next value of the loop variable
                 if (reload && loc->kind != V_NUM) {   // the body put a record into it
                     tight_line(last);
@@ -732,9 +736,7 @@ template <bool FOR, bool UP>
                 goto done;
             }
             st = p->steps;
-        }
-        if (checked && !tight_step_ok(st, loop)) goto ordinary;
-        switch (st->kind) {
+            continue;
         case T_LET: {
             const FastRoot *r = st->r;
             Value *d = r->dst;
@@ -771,13 +773,24 @@ template <bool FOR, bool UP>
             st = x == 0 ? st->to : st->next;
             continue;
         }
-        case T_WHILE:
-        case T_UNTIL: {
+        case T_WHILE: {   // ends at 0
             const FastRoot *r = st->r;
             fast_bad = false;
             double x = r->top->fn(r->top);
             if (fast_bad) goto ordinary;
-            if ((x == 0) == (st->kind == T_WHILE)) {   // WHILE ends at 0, UNTIL at anything else
+            if (x == 0) {
+                rc = DONE_EXIT_DO;
+                goto done;
+            }
+            st = st->next;
+            continue;
+        }
+        case T_UNTIL: {   // ends at anything else
+            const FastRoot *r = st->r;
+            fast_bad = false;
+            double x = r->top->fn(r->top);
+            if (fast_bad) goto ordinary;
+            if (x != 0) {
                 rc = DONE_EXIT_DO;
                 goto done;
             }
@@ -811,7 +824,7 @@ template <bool FOR, bool UP>
             st = st->next;
             continue;
         }
-        default: __builtin_unreachable();   // no pass lands on a T_JUMP or on the T_END
+        default: __builtin_unreachable();   // no pass lands on a T_JUMP
         }
     ordinary:   // it counts a compiled form's give-up and raises what is due
         reload = true;
