@@ -1785,10 +1785,12 @@ bool bind(FastRoot *r) {
 // location e2 gives, noted first.
 // STEP_SETREF stores e where a SUB's parameter `slot` refers, noted first
 // when that is outside the compiled frames; STEP_CALL calls the SUB e.
-// STEP_COPY is a STEP_SET whose value is the frame slot `hidden` (t = b),
-// copied without a call.
+// Plain copies, without a call: STEP_COPY is a STEP_SET whose value is the
+// frame slot `hidden` (t = b), STEP_LOAD one whose value is the main-program
+// variable at dst (a = t), and STEP_PUT a STEP_GLOBAL whose value is the
+// frame slot `hidden` (t = b).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
-       STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY };
+       STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -1862,6 +1864,19 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             frame[s->slot] = frame[s->hidden];
             s++;
             break;
+        case STEP_LOAD:
+            if (s->dst->kind != V_NUM) return give_up();
+            frame[s->slot] = s->dst->num;
+            s++;
+            break;
+        case STEP_PUT:
+            if (s->noted != journal_round) {
+                if (!journal_note(s->dst)) return give_up();
+                s->noted = journal_round;
+            }
+            s->dst->num = frame[s->hidden];
+            s++;
+            break;
         case STEP_RESULT:
             result = s->e->fn(s->e);
             if (fast_bad) return 0;
@@ -1932,10 +1947,11 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             s = for_past(v, frame[s->hidden], step) ? s + 1 : s->to;
             break;
         }
-        default:
+        case STEP_JUMP:
             if (s->back && stop_asked()) return give_up();
             s = s->to;
             break;
+        default: __builtin_unreachable();   // STEP_RETURN and STEP_UNLESS are taken before the switch
         }
     }
 }
@@ -2231,12 +2247,14 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             if (global) {   // a numeric variable of the main program that exists already
                 FastStep g = step_of(STEP_GLOBAL, e);
                 g.dst = global;
+                if (e->fn == param_fn) g.kind = STEP_PUT, g.hidden = e->pa;
                 out.push_back(g);
                 b.writes = b.may_write = true;
                 continue;
             }
             FastStep g = step_of(own ? STEP_RESULT : sub_param(b, k) ? STEP_SETREF : STEP_SET, e, k);
             if (g.kind == STEP_SET && e->fn == param_fn) g.kind = STEP_COPY, g.hidden = e->pa;
+            if (g.kind == STEP_SET && e->fn == var_fn) g.kind = STEP_LOAD, g.dst = e->va;
             out.push_back(g);
         } else if (s->kind == N_IF) {
             const FNode *c = compile_node(b, s->a, 0);
