@@ -450,18 +450,31 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // way (which may bind the forms in another name context, or leave one to
 // the tree walk for good); until that pass ends, each step is looked at
 // before it runs, as it is when entering.
-enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END };
+// A nested DO whose conditions and statements are ready when the steps are
+// made runs inside them, without a call per entry: T_ENTER (where a stop
+// request is served, and where the loop runs the ordinary way while the
+// debugger watches), a test at the top (T_TOP_WHILE, T_TOP_UNTIL: `to` is
+// the step after the loop) or at the bottom (T_BOT_WHILE, T_BOT_UNTIL: `to`
+// is the loop's first step), or T_BACK to the first step; an EXIT DO out of
+// it is T_LEAVE (to the step after the loop). Each way back serves a stop
+// request, as the loop's own passes would.
+enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
+       T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
     Node *rn;          // the node whose compiled form the step runs (s, or a condition), or nullptr
     FastRoot *r;       // that form
     TightStep *next;   // the step that follows (T_IF: when the condition holds)
-    TightStep *to;     // T_IF: the step when it does not
+    TightStep *to;     // T_IF: the step when it does not; the nested DO's steps: see above
     TightStep *after;  // the step after the whole statement, where the ordinary way goes on
     TightStep **cases; // T_SELECT: the first step of each of its CASE table's items
-    // While the steps are made: next, to and after as positions (jumps not yet followed).
-    int at_next, at_to, at_after;
+    // In a nested DO's steps: the step after that DO, where an EXIT DO out of a
+    // statement run the ordinary way or of a nested loop goes on; else nullptr.
+    TightStep *leave;
+    // While the steps are made: next, to, after and leave as positions (jumps
+    // not yet followed; leave -1 for none).
+    int at_next, at_to, at_after, at_leave;
     int *at_cases;
 };
 struct TightProg {
@@ -553,13 +566,47 @@ static inline void tight_line(const Node *last) {
 
 static int tight_add(std::vector<TightStep> &out, int kind, Node *s, Node *rn) {
     TightStep st{};
-    st.kind = kind, st.s = s, st.rn = rn;
+    st.kind = kind, st.s = s, st.rn = rn, st.at_leave = -1;
     out.push_back(st);
     return (int)out.size() - 1;
 }
 
+static Value no_loop_var;   // the "loop variable" of a DO: no statement's
+
+// Whether the nested DO s can run inside the steps being made (at depth nest).
+static bool tight_inline_do(Node *s, int nest) {
+    if (!s->b || nest + 1 > TIGHT_NEST_MAX) return false;
+    if (s->flag && tight_root(s->a) != TIGHT_YES) return false;
+    if (s->op && tight_root(s->c) != TIGHT_YES) return false;
+    return tight_chain(s->b, &no_loop_var, nest + 1) == TIGHT_YES;
+}
+
+static void tight_build(std::vector<TightStep> &out, Node *first, std::vector<int> *do_exits, int nest);
+
+// The steps of a nested DO that tight_inline_do accepted, from T_ENTER (at i).
+static void tight_build_do(std::vector<TightStep> &out, Node *s, int i, int nest) {
+    int head = (int)out.size(), top = -1;
+    if (s->flag) {
+        top = tight_add(out, s->flag == 1 ? T_TOP_WHILE : T_TOP_UNTIL, s, s->a);
+        out[top].at_next = top + 1;
+    }
+    std::vector<int> exits;
+    tight_build(out, s->b, &exits, nest + 1);
+    int bottom = s->op ? tight_add(out, s->op == 1 ? T_BOT_WHILE : T_BOT_UNTIL, s, s->c) : tight_add(out, T_BACK, s, nullptr);
+    out[bottom].at_to = head;
+    int end = (int)out.size();
+    out[bottom].at_next = end;
+    for (int k = head; k < end; k++)   // those of DOs nested in it have theirs
+        if (out[k].at_leave < 0) out[k].at_leave = end;
+    if (top >= 0) out[top].at_to = end;
+    for (int x : exits) out[x].at_to = end;
+    out[i].at_next = head;
+}
+
 // Appends the steps of a chain of statements that tight_chain accepted.
-static void tight_build(std::vector<TightStep> &out, Node *first) {
+// do_exits collects the EXIT DOs out of the innermost DO run inside the
+// steps (nullptr: an EXIT DO leaves them).
+static void tight_build(std::vector<TightStep> &out, Node *first, std::vector<int> *do_exits, int nest) {
     for (Node *s = first; s; s = s->next) {
         int i;
         switch (s->kind) {
@@ -567,15 +614,25 @@ static void tight_build(std::vector<TightStep> &out, Node *first) {
         case N_BUILTIN_STMT: i = tight_add(out, T_STORE, s, s); break;   // tight_step_ok picks T_LET for a variable
         case N_CALLSTMT: i = tight_add(out, T_CALL, s, s); break;
         case N_SWAP: i = tight_add(out, T_SWAP, s, s); break;
-        case N_EXIT: i = tight_add(out, T_EXIT, s, nullptr); break;
+        case N_EXIT:
+            i = tight_add(out, do_exits && s->flag == DONE_EXIT_DO ? T_LEAVE : T_EXIT, s, nullptr);
+            if (out[i].kind == T_LEAVE) do_exits->push_back(i);
+            break;
         case N_DO:
+            if (tight_inline_do(s, nest)) {
+                i = tight_add(out, T_ENTER, s, nullptr);
+                tight_build_do(out, s, i, nest);
+            } else {
+                i = tight_add(out, T_LOOP, s, nullptr);
+            }
+            break;
         case N_FOR: i = tight_add(out, T_LOOP, s, nullptr); break;
         case N_IF: {
             i = tight_add(out, T_IF, s, s->a);
-            tight_build(out, s->b);
+            tight_build(out, s->b, do_exits, nest);
             int jump = s->c ? tight_add(out, T_JUMP, s, nullptr) : -1;
             out[i].at_to = (int)out.size();
-            tight_build(out, s->c);
+            tight_build(out, s->c, do_exits, nest);
             if (jump >= 0) out[jump].at_next = (int)out.size();
             break;
         }
@@ -585,7 +642,7 @@ static void tight_build(std::vector<TightStep> &out, Node *first) {
             std::vector<int> jumps;
             for (Node *cl = s->b; cl; cl = cl->next) {
                 starts.push_back({cl->b, (int)out.size()});
-                tight_build(out, cl->b);
+                tight_build(out, cl->b, do_exits, nest);
                 jumps.push_back(tight_add(out, T_JUMP, s, nullptr));
             }
             int end = (int)out.size();
@@ -602,7 +659,7 @@ static void tight_build(std::vector<TightStep> &out, Node *first) {
         }
         }
         out[i].at_after = (int)out.size();
-        if (out[i].kind != T_IF && out[i].kind != T_SELECT) out[i].at_next = out[i].at_after;
+        if (out[i].kind != T_IF && out[i].kind != T_SELECT && out[i].kind != T_ENTER) out[i].at_next = out[i].at_after;
         if (out[i].kind == T_IF) out[i].at_next = i + 1;
     }
 }
@@ -611,7 +668,7 @@ static void tight_build(std::vector<TightStep> &out, Node *first) {
 static TightProg *tight_prog_make(Node *loop) {
     std::vector<TightStep> out;
     if (loop->kind == N_FOR) {
-        tight_build(out, loop->d);
+        tight_build(out, loop->d, nullptr, 0);
     } else {
         auto cond = [&](int test, Node *c) {
             if (!test) return;
@@ -619,7 +676,7 @@ static TightProg *tight_prog_make(Node *loop) {
             out[i].at_next = out[i].at_after = i + 1;
         };
         cond(loop->flag, loop->a);
-        tight_build(out, loop->b);
+        tight_build(out, loop->b, nullptr, 0);
         cond(loop->op, loop->c);
     }
     tight_add(out, T_END, nullptr, nullptr);
@@ -637,7 +694,8 @@ static TightProg *tight_prog_make(Node *loop) {
         if (st.kind == T_END || st.kind == T_JUMP) continue;
         st.next = land(st.at_next);
         st.after = land(st.at_after);
-        if (st.kind == T_IF) st.to = land(st.at_to);
+        if (st.kind == T_IF || (st.kind >= T_TOP_WHILE && st.kind <= T_LEAVE)) st.to = land(st.at_to);
+        st.leave = st.at_leave >= 0 ? land(st.at_leave) : nullptr;
         if (st.kind == T_SELECT) {
             const CaseTable *t = case_table(st.s);
             st.cases = (TightStep **)tree_alloc(sizeof(TightStep *) * (size_t)(t->n ? t->n : 1));
@@ -807,6 +865,47 @@ template <bool FOR, bool UP>
             st = st->cases[k];
             continue;
         }
+        case T_ENTER:   // a nested DO's steps
+            if (dbg_hook_fn) goto ordinary;   // the debugger sees the loop's own passes
+            last = st->s;   // a first test that fails leaves the DO's line
+            st = st->next;
+            if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
+            continue;
+        case T_TOP_WHILE:
+        case T_TOP_UNTIL: {
+            const FastRoot *r = st->r;
+            fast_bad = false;
+            double x = r->top->fn(r->top);
+            if (fast_bad) goto ordinary;
+            st = (x != 0) == (st->kind == T_TOP_WHILE) ? st->next : st->to;
+            continue;
+        }
+        case T_BOT_WHILE:
+        case T_BOT_UNTIL: {
+            const FastRoot *r = st->r;
+            fast_bad = false;
+            double x = r->top->fn(r->top);
+            if (fast_bad) goto ordinary;
+            if ((x != 0) != (st->kind == T_BOT_WHILE)) {
+                st = st->next;
+                continue;
+            }
+            st = st->to;
+            if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
+            tight_step();
+            continue;
+        }
+        case T_BACK:
+            st = st->to;
+            if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
+            tight_step();
+            continue;
+        case T_LEAVE:   // as T_EXIT leaves the nested DO, then on after it
+            orv_cur_line = st->s->line;
+            cur_file = st->s->file;
+            last = nullptr;
+            st = st->to;
+            continue;
         case T_EXIT:   // as run_one leaves it: the line is the EXIT's
             orv_cur_line = st->s->line;
             cur_file = st->s->file;
@@ -819,7 +918,13 @@ template <bool FOR, bool UP>
             cur_file = s->file;
             reload = true;
             last = nullptr;
-            if ((rc = s->kind == N_DO ? exec_do(s) : exec_for(s))) goto done;
+            if ((rc = s->kind == N_DO ? exec_do(s) : exec_for(s))) {
+                if (rc != DONE_EXIT_DO || !st->leave) goto done;
+                rc = DONE_OK;   // out of the nested DO whose steps these are
+                checked = !tight_check(p, loop);
+                st = st->leave;
+                continue;
+            }
             checked = !tight_check(p, loop);
             st = st->next;
             continue;
@@ -835,12 +940,40 @@ template <bool FOR, bool UP>
                 rc = DONE_EXIT_DO;
                 goto done;
             }
+        } else if (st->kind >= T_TOP_WHILE && st->kind <= T_BOT_UNTIL) {   // a nested DO's test, the same way
+            tight_line(last);
+            last = nullptr;
+            bool more = loop_cond(st->rn) == (st->kind == T_TOP_WHILE || st->kind == T_BOT_WHILE);
+            checked = !tight_check(p, loop);
+            if (st->kind <= T_TOP_UNTIL) {
+                st = more ? st->next : st->to;
+            } else if (!more) {
+                st = st->next;
+            } else {
+                st = st->to;
+                if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
+                tight_step();
+            }
+            continue;
         } else {
             last = nullptr;
-            if ((rc = run_one_stmt(st->s))) goto done;
+            if ((rc = run_one_stmt(st->s))) {
+                if (rc != DONE_EXIT_DO || !st->leave) goto done;
+                rc = DONE_OK;   // out of the nested DO whose steps these are
+                checked = !tight_check(p, loop);
+                st = st->leave;
+                continue;
+            }
         }
         checked = !tight_check(p, loop);
         st = st->after;
+        continue;
+    serve:   // a stop request before a nested DO's pass, served as its own passes serve it
+        tight_line(last);
+        last = nullptr;
+        serve_stop();
+        reload = true;   // an ONSTOP handler may have run anything
+        checked = !tight_check(p, loop);
     }
 done:
     *last_out = last;
@@ -886,7 +1019,6 @@ template <bool UP>
 
 // ---- tight DO loops: the same, without a loop variable ----
 
-static Value no_loop_var;   // the "loop variable" of a DO: no statement's
 
 static bool do_tight_ok(Node *s) {
     if (dbg_hook_fn || !s->b) return false;
