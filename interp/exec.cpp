@@ -684,9 +684,10 @@ static TightProg *tight_prog_make(Node *loop) {
     p->n = (int)out.size();
     p->steps = (TightStep *)tree_alloc(sizeof(TightStep) * out.size());
     // Positions become pointers, each past the jumps it would land on: no pass runs a T_JUMP.
+    // The end of the body is nullptr, which tight_run tells from a step by one test.
     auto land = [&](int at) {
         while (out[at].kind == T_JUMP) at = out[at].at_next;
-        return p->steps + at;
+        return out[at].kind == T_END ? nullptr : p->steps + at;
     };
     for (int i = 0; i < p->n; i++) {
         TightStep &st = p->steps[i];
@@ -768,9 +769,7 @@ template <bool FOR, bool UP>
     Value *const loc = FOR ? f->loc : nullptr;
     const double limit = FOR ? f->limit : 0, step = FOR ? f->step : 0;
     for (TightStep *st = p->steps;;) {
-        if (checked && !tight_step_ok(st, loop)) goto ordinary;
-        switch (st->kind) {
-        case T_END:   // the end of a pass
+        if (!st) {   // the end of a pass
             if constexpr (FOR) {   // the next value of the loop variable
                 if (reload && loc->kind != V_NUM) {   // the body put a record into it
                     tight_line(last);
@@ -794,6 +793,11 @@ template <bool FOR, bool UP>
                 goto done;
             }
             st = p->steps;
+        }
+        if (checked && !tight_step_ok(st, loop)) goto ordinary;
+        switch (st->kind) {
+        case T_END:   // the only step of a body without statements (every other step's way there is nullptr)
+            st = nullptr;
             continue;
         case T_LET: {
             const FastRoot *r = st->r;
@@ -871,13 +875,20 @@ template <bool FOR, bool UP>
             st = st->next;
             if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
             continue;
-        case T_TOP_WHILE:
+        case T_TOP_WHILE: {
+            const FastRoot *r = st->r;
+            fast_bad = false;
+            double x = r->top->fn(r->top);
+            if (fast_bad) goto ordinary;
+            st = x != 0 ? st->next : st->to;
+            continue;
+        }
         case T_TOP_UNTIL: {
             const FastRoot *r = st->r;
             fast_bad = false;
             double x = r->top->fn(r->top);
             if (fast_bad) goto ordinary;
-            st = (x != 0) == (st->kind == T_TOP_WHILE) ? st->next : st->to;
+            st = x == 0 ? st->next : st->to;
             continue;
         }
         case T_BOT_WHILE:
