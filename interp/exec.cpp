@@ -465,6 +465,8 @@ struct TightStep {
     Node *s;           // the statement (a DO's, for its conditions)
     Node *rn;          // the node whose compiled form the step runs (s, or a condition), or nullptr
     FastRoot *r;       // that form
+    const FNode *top;  // r's top node and destination, held here: one load fewer a step
+    Value *dst;
     TightStep *next;   // the step that follows (T_IF: when the condition holds)
     TightStep *to;     // T_IF: the step when it does not; the nested DO's steps: see above
     TightStep *after;  // the step after the whole statement, where the ordinary way goes on
@@ -713,6 +715,8 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     FastRoot *r = ready_root(st->rn);
     if (!r) return false;
     st->r = r;
+    st->top = r->top;
+    st->dst = r->dst;
     switch (st->kind) {
     case T_LET:
     case T_STORE:
@@ -800,11 +804,10 @@ template <bool FOR, bool UP>
             st = nullptr;
             continue;
         case T_LET: {
-            const FastRoot *r = st->r;
-            Value *d = r->dst;
+            Value *d = st->dst;
             if (d->kind != V_NUM) goto ordinary;   // before the value, which may change variables (FastRoot.writes)
             fast_bad = false;
-            double v = r->top->fn(r->top);
+            double v = st->top->fn(st->top);
             if (fast_bad) goto ordinary;
             d->num = v;
             last = st->s;
@@ -827,18 +830,16 @@ template <bool FOR, bool UP>
             st = st->next;
             continue;
         case T_IF: {
-            const FastRoot *r = st->r;
             fast_bad = false;
-            double x = r->top->fn(r->top);
+            double x = st->top->fn(st->top);
             if (fast_bad) goto ordinary;
             last = st->s;
             st = x == 0 ? st->to : st->next;
             continue;
         }
         case T_WHILE: {   // ends at 0
-            const FastRoot *r = st->r;
             fast_bad = false;
-            double x = r->top->fn(r->top);
+            double x = st->top->fn(st->top);
             if (fast_bad) goto ordinary;
             if (x == 0) {
                 rc = DONE_EXIT_DO;
@@ -848,9 +849,8 @@ template <bool FOR, bool UP>
             continue;
         }
         case T_UNTIL: {   // ends at anything else
-            const FastRoot *r = st->r;
             fast_bad = false;
-            double x = r->top->fn(r->top);
+            double x = st->top->fn(st->top);
             if (fast_bad) goto ordinary;
             if (x != 0) {
                 rc = DONE_EXIT_DO;
@@ -860,9 +860,8 @@ template <bool FOR, bool UP>
             continue;
         }
         case T_SELECT: {
-            const FastRoot *r = st->r;
             fast_bad = false;
-            double x = r->top->fn(r->top);
+            double x = st->top->fn(st->top);
             int k;
             if (fast_bad || (k = case_item(st->s, x)) < 0) goto ordinary;   // no CASE matches: the ordinary way raises
             last = st->s;
@@ -876,26 +875,23 @@ template <bool FOR, bool UP>
             if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
             continue;
         case T_TOP_WHILE: {
-            const FastRoot *r = st->r;
             fast_bad = false;
-            double x = r->top->fn(r->top);
+            double x = st->top->fn(st->top);
             if (fast_bad) goto ordinary;
             st = x != 0 ? st->next : st->to;
             continue;
         }
         case T_TOP_UNTIL: {
-            const FastRoot *r = st->r;
             fast_bad = false;
-            double x = r->top->fn(r->top);
+            double x = st->top->fn(st->top);
             if (fast_bad) goto ordinary;
             st = x == 0 ? st->next : st->to;
             continue;
         }
         case T_BOT_WHILE:
         case T_BOT_UNTIL: {
-            const FastRoot *r = st->r;
             fast_bad = false;
-            double x = r->top->fn(r->top);
+            double x = st->top->fn(st->top);
             if (fast_bad) goto ordinary;
             if ((x != 0) != (st->kind == T_BOT_WHILE)) {
                 st = st->next;
