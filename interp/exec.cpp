@@ -728,6 +728,13 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     }
 }
 
+// The value of a step's compiled form into *x: false when it gives up.
+[[gnu::always_inline]] static inline bool step_value(const TightStep *st, double *x) {
+    fast_bad = false;
+    *x = st->top->fn(st->top);
+    return !fast_bad;
+}
+
 // Looks over every step: true when all can run from their compiled forms.
 // Nothing needs looking at again while no compiled form has changed since
 // they last could, in the same context (an inner loop entered again).
@@ -806,9 +813,8 @@ template <bool FOR, bool UP>
         case T_LET: {
             Value *d = st->dst;
             if (d->kind != V_NUM) goto ordinary;   // before the value, which may change variables (FastRoot.writes)
-            fast_bad = false;
-            double v = st->top->fn(st->top);
-            if (fast_bad) goto ordinary;
+            double v;
+            if (!step_value(st, &v)) goto ordinary;
             d->num = v;
             last = st->s;
             st = st->next;
@@ -830,17 +836,15 @@ template <bool FOR, bool UP>
             st = st->next;
             continue;
         case T_IF: {
-            fast_bad = false;
-            double x = st->top->fn(st->top);
-            if (fast_bad) goto ordinary;
+            double x;
+            if (!step_value(st, &x)) goto ordinary;
             last = st->s;
             st = x == 0 ? st->to : st->next;
             continue;
         }
         case T_WHILE: {   // ends at 0
-            fast_bad = false;
-            double x = st->top->fn(st->top);
-            if (fast_bad) goto ordinary;
+            double x;
+            if (!step_value(st, &x)) goto ordinary;
             if (x == 0) {
                 rc = DONE_EXIT_DO;
                 goto done;
@@ -849,9 +853,8 @@ template <bool FOR, bool UP>
             continue;
         }
         case T_UNTIL: {   // ends at anything else
-            fast_bad = false;
-            double x = st->top->fn(st->top);
-            if (fast_bad) goto ordinary;
+            double x;
+            if (!step_value(st, &x)) goto ordinary;
             if (x != 0) {
                 rc = DONE_EXIT_DO;
                 goto done;
@@ -860,10 +863,9 @@ template <bool FOR, bool UP>
             continue;
         }
         case T_SELECT: {
-            fast_bad = false;
-            double x = st->top->fn(st->top);
+            double x;
             int k;
-            if (fast_bad || (k = case_item(st->s, x)) < 0) goto ordinary;   // no CASE matches: the ordinary way raises
+            if (!step_value(st, &x) || (k = case_item(st->s, x)) < 0) goto ordinary;   // no CASE matches: the ordinary way raises
             last = st->s;
             st = st->cases[k];
             continue;
@@ -875,24 +877,21 @@ template <bool FOR, bool UP>
             if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
             continue;
         case T_TOP_WHILE: {
-            fast_bad = false;
-            double x = st->top->fn(st->top);
-            if (fast_bad) goto ordinary;
+            double x;
+            if (!step_value(st, &x)) goto ordinary;
             st = x != 0 ? st->next : st->to;
             continue;
         }
         case T_TOP_UNTIL: {
-            fast_bad = false;
-            double x = st->top->fn(st->top);
-            if (fast_bad) goto ordinary;
+            double x;
+            if (!step_value(st, &x)) goto ordinary;
             st = x == 0 ? st->next : st->to;
             continue;
         }
         case T_BOT_WHILE:
         case T_BOT_UNTIL: {
-            fast_bad = false;
-            double x = st->top->fn(st->top);
-            if (fast_bad) goto ordinary;
+            double x;
+            if (!step_value(st, &x)) goto ordinary;
             if ((x != 0) != (st->kind == T_BOT_WHILE)) {
                 st = st->next;
                 continue;
