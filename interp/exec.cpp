@@ -926,10 +926,7 @@ template <bool FOR, bool UP>
             last = nullptr;
             if ((rc = s->kind == N_DO ? exec_do(s) : exec_for(s))) {
                 if (rc != DONE_EXIT_DO || !st->leave) goto done;
-                rc = DONE_OK;   // out of the nested DO whose steps these are
-                checked = !tight_check(p, loop);
-                st = st->leave;
-                continue;
+                goto leave_do;
             }
             checked = !tight_check(p, loop);
             st = st->next;
@@ -965,14 +962,16 @@ template <bool FOR, bool UP>
             last = nullptr;
             if ((rc = run_one_stmt(st->s))) {
                 if (rc != DONE_EXIT_DO || !st->leave) goto done;
-                rc = DONE_OK;   // out of the nested DO whose steps these are
-                checked = !tight_check(p, loop);
-                st = st->leave;
-                continue;
+                goto leave_do;
             }
         }
         checked = !tight_check(p, loop);
         st = st->after;
+        continue;
+    leave_do:   // an EXIT DO out of the nested DO whose steps these are: on after it
+        rc = DONE_OK;
+        checked = !tight_check(p, loop);
+        st = st->leave;
         continue;
     serve:   // a stop request before a nested DO's pass, served as its own passes serve it
         tight_line(last);

@@ -1823,6 +1823,14 @@ inline bool stop_asked() { return orv_stop_requested.load(std::memory_order_rela
 
 inline bool for_past(double v, double limit, double step) { return step > 0 ? limit < v : limit > v; }
 
+// Notes the main-program variable a step stores into, once per run of a root.
+inline bool note_once(const FastStep *s) {
+    if (s->noted == journal_round) return true;
+    if (!journal_note(s->dst)) return false;
+    s->noted = journal_round;
+    return true;
+}
+
 // Inlined into call_body, itself inlined into both calls of compiled bodies.
 [[gnu::always_inline]] inline double run_steps(const FastStep *steps) {
     double result = 0;   // as a call's result starts
@@ -1870,10 +1878,7 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
             s++;
             break;
         case STEP_PUT:
-            if (s->noted != journal_round) {
-                if (!journal_note(s->dst)) return give_up();
-                s->noted = journal_round;
-            }
+            if (!note_once(s)) return give_up();
             s->dst->num = frame[s->hidden];
             s++;
             break;
@@ -1885,10 +1890,7 @@ inline bool for_past(double v, double limit, double step) { return step > 0 ? li
         case STEP_GLOBAL: {
             double v = s->e->fn(s->e);
             if (fast_bad) return 0;
-            if (s->noted != journal_round) {
-                if (!journal_note(s->dst)) return give_up();
-                s->noted = journal_round;
-            }
+            if (!note_once(s)) return give_up();
             s->dst->num = v;
             s++;
             break;
