@@ -373,10 +373,14 @@ static inline bool loop_cond(Node *c) {
 
 // How deep the IFs of a tight body may nest, and how many passes a loop
 // waits at most for its statements to be compiled.
-enum { TIGHT_NEST_MAX = 4, TIGHT_TRIES_MAX = 1024 };
+// A nested FOR run inside its loop's steps that has more than
+// TIGHT_OWN_PASSES passes to make after its first runs them as its own tight
+// loop (its variable, limit and step held in registers), which costs more to
+// enter but less per pass.
+enum { TIGHT_NEST_MAX = 4, TIGHT_TRIES_MAX = 1024, TIGHT_OWN_PASSES = 8 };
 
 static int do_tight(Node *s);
-static bool do_tight_ok(Node *s);
+static bool do_tight_ok(Node *s, bool wait);
 
 [[gnu::noinline]] static int exec_do(Node *s) {
     stack_guard();   // the body runs inline, without exec_block's guard
@@ -384,7 +388,7 @@ static bool do_tight_ok(Node *s);
         // Once its statements are compiled, the loop may run tight (looked
         // at before pass 1, 2, 4, ... while it may not): a loop entered
         // again, its statements compiled the first time, runs tight at once.
-        if (passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && do_tight_ok(s))
+        if (passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && do_tight_ok(s, passes == 1))
             return do_tight(s);
         serve_stop();
         if (s->flag == 1 && !loop_cond(s->a)) break;
@@ -458,8 +462,15 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // is the loop's first step), or T_BACK to the first step; an EXIT DO out of
 // it is T_LEAVE (to the step after the loop). Each way back serves a stop
 // request, as the loop's own passes would.
+// A nested FOR whose statements are ready runs inside them the same way:
+// T_FOR enters it as exec_for does (`next` is its first step, `to` the step
+// after it, when it makes no pass), and T_NEXT steps its variable (`to` is
+// its first step again, `next` the step after it); an EXIT FOR out of it is
+// T_LEAVE. Its variable, limit and step are held by the run, in the TightFor
+// of its depth (`slot`), since a loop of a procedure may be entered again by
+// a call from inside it.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
-       T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE };
+       T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -471,12 +482,16 @@ struct TightStep {
     TightStep *to;     // T_IF: the step when it does not; the nested DO's steps: see above
     TightStep *after;  // the step after the whole statement, where the ordinary way goes on
     TightStep **cases; // T_SELECT: the first step of each of its CASE table's items
-    // In a nested DO's steps: the step after that DO, where an EXIT DO out of a
-    // statement run the ordinary way or of a nested loop goes on; else nullptr.
-    TightStep *leave;
-    // While the steps are made: next, to, after and leave as positions (jumps
-    // not yet followed; leave -1 for none).
-    int at_next, at_to, at_after, at_leave;
+    // In a nested DO's or FOR's steps: the step after the innermost such DO
+    // (leave_do) or FOR (leave_for), where an EXIT DO or EXIT FOR out of a
+    // statement run the ordinary way or of a nested loop goes on (nullptr is
+    // the end of the pass, as everywhere; at_leave_do or at_leave_for < 0
+    // when there is no such loop: the EXIT leaves the steps).
+    TightStep *leave_do, *leave_for;
+    int slot;          // T_FOR, T_NEXT: the depth of the FOR
+    // While the steps are made: next, to, after, leave_do and leave_for as
+    // positions (jumps not yet followed; -1 for none).
+    int at_next, at_to, at_after, at_leave_do, at_leave_for;
     int *at_cases;
 };
 struct TightProg {
@@ -516,8 +531,13 @@ static inline int tight_root(const Node *n) {
     return ready_root(n) ? TIGHT_YES : TIGHT_NOT_YET;
 }
 
+static int tight_nested(Node *s, int nest, bool wait);
+
 // Whether every statement of the chain can run tight in a loop over *loop.
-static int tight_chain(Node *first, const Value *loop, int nest) {
+// With wait (a loop's first look), a nested loop whose statements are not
+// yet ready makes it not yet either: once they are (after a pass the
+// ordinary way), the loop's steps can hold the nested loop's.
+static int tight_chain(Node *first, const Value *loop, int nest, bool wait) {
     if (nest > TIGHT_NEST_MAX) return TIGHT_NEVER;
     for (Node *s = first; s; s = s->next) {
         int t;
@@ -532,16 +552,18 @@ static int tight_chain(Node *first, const Value *loop, int nest) {
             if (fast_swap_has_var((const FastRoot *)s->fast, loop)) return TIGHT_NOT_YET;
         } else if (s->kind == N_IF) {
             if ((t = tight_root(s->a)) != TIGHT_YES) return t;
-            if ((t = tight_chain(s->b, loop, nest + 1)) != TIGHT_YES) return t;
-            if ((t = tight_chain(s->c, loop, nest + 1)) != TIGHT_YES) return t;
+            if ((t = tight_chain(s->b, loop, nest + 1, wait)) != TIGHT_YES) return t;
+            if ((t = tight_chain(s->c, loop, nest + 1, wait)) != TIGHT_YES) return t;
         } else if (s->kind == N_SELECT) {
             if ((t = tight_root(s->a)) != TIGHT_YES) return t;
             // A selector without a CASE found runs again the ordinary way: not one that may change variables.
             if (((const FastRoot *)s->a->fast)->writes) return TIGHT_NEVER;
             if (!case_table(s)) return TIGHT_NOT_YET;
             for (Node *cl = s->b; cl; cl = cl->next)
-                if ((t = tight_chain(cl->b, loop, nest + 1)) != TIGHT_YES) return t;
-        } else if (s->kind != N_EXIT && s->kind != N_DO && s->kind != N_FOR) {   // a nested loop runs its own way
+                if ((t = tight_chain(cl->b, loop, nest + 1, wait)) != TIGHT_YES) return t;
+        } else if (s->kind == N_DO || s->kind == N_FOR) {   // a nested loop runs inside the steps, or its own way
+            if (wait && tight_nested(s, nest, true) == TIGHT_NOT_YET) return TIGHT_NOT_YET;
+        } else if (s->kind != N_EXIT) {
             return TIGHT_NEVER;
         }
     }
@@ -568,47 +590,81 @@ static inline void tight_line(const Node *last) {
 
 static int tight_add(std::vector<TightStep> &out, int kind, Node *s, Node *rn) {
     TightStep st{};
-    st.kind = kind, st.s = s, st.rn = rn, st.at_leave = -1;
+    st.kind = kind, st.s = s, st.rn = rn, st.at_leave_do = st.at_leave_for = -1;
     out.push_back(st);
     return (int)out.size() - 1;
 }
 
 static Value no_loop_var;   // the "loop variable" of a DO: no statement's
 
-// Whether the nested DO s can run inside the steps being made (at depth nest).
-static bool tight_inline_do(Node *s, int nest) {
-    if (!s->b || nest + 1 > TIGHT_NEST_MAX) return false;
-    if (s->flag && tight_root(s->a) != TIGHT_YES) return false;
-    if (s->op && tight_root(s->c) != TIGHT_YES) return false;
-    return tight_chain(s->b, &no_loop_var, nest + 1) == TIGHT_YES;
+// Whether the nested loop s can run inside the steps being made (at depth
+// nest), as tight_chain answers. A FOR's start, limit and step are taken as
+// exec_for takes them.
+static int tight_nested(Node *s, int nest, bool wait) {
+    if (nest + 1 > TIGHT_NEST_MAX) return TIGHT_NEVER;
+    if (s->kind == N_FOR) return s->d ? tight_chain(s->d, &no_loop_var, nest + 1, wait) : TIGHT_NEVER;
+    if (!s->b) return TIGHT_NEVER;
+    int t;
+    if (s->flag && (t = tight_root(s->a)) != TIGHT_YES) return t;
+    if (s->op && (t = tight_root(s->c)) != TIGHT_YES) return t;
+    return tight_chain(s->b, &no_loop_var, nest + 1, wait);
 }
 
-static void tight_build(std::vector<TightStep> &out, Node *first, std::vector<int> *do_exits, int nest);
+// The steps being made collect the EXIT DOs and EXIT FORs out of the
+// innermost DO and FOR run inside them (nullptr: such an EXIT leaves the
+// steps, as it leaves the loop whose steps they are).
+struct TightExits {
+    std::vector<int> *from_do, *from_for;
+};
 
-// The steps of a nested DO that tight_inline_do accepted, from T_ENTER (at i).
-static void tight_build_do(std::vector<TightStep> &out, Node *s, int i, int nest) {
+static void tight_build(std::vector<TightStep> &out, Node *first, TightExits exits, int nest);
+
+// In a nested loop's steps (head up to end), an EXIT of its kind out of a
+// statement run the ordinary way or of a nested loop goes on at end, unless
+// a loop nested in it is nearer; so do the loop's own EXITs (at).
+static void tight_leave_at(std::vector<TightStep> &out, int head, int end, const std::vector<int> &at, bool is_do) {
+    for (int k = head; k < end; k++) {   // those of loops nested in it have theirs
+        int &leave = is_do ? out[k].at_leave_do : out[k].at_leave_for;
+        if (leave < 0) leave = end;
+    }
+    for (int x : at) out[x].at_to = end;
+}
+
+// The steps of a nested DO that tight_nested accepted, from T_ENTER (at i).
+static void tight_build_do(std::vector<TightStep> &out, Node *s, int i, TightExits outer, int nest) {
     int head = (int)out.size(), top = -1;
     if (s->flag) {
         top = tight_add(out, s->flag == 1 ? T_TOP_WHILE : T_TOP_UNTIL, s, s->a);
         out[top].at_next = top + 1;
     }
     std::vector<int> exits;
-    tight_build(out, s->b, &exits, nest + 1);
+    tight_build(out, s->b, TightExits{&exits, outer.from_for}, nest + 1);
     int bottom = s->op ? tight_add(out, s->op == 1 ? T_BOT_WHILE : T_BOT_UNTIL, s, s->c) : tight_add(out, T_BACK, s, nullptr);
     out[bottom].at_to = head;
     int end = (int)out.size();
     out[bottom].at_next = end;
-    for (int k = head; k < end; k++)   // those of DOs nested in it have theirs
-        if (out[k].at_leave < 0) out[k].at_leave = end;
+    tight_leave_at(out, head, end, exits, true);
     if (top >= 0) out[top].at_to = end;
-    for (int x : exits) out[x].at_to = end;
     out[i].at_next = head;
 }
 
+// The steps of a nested FOR that tight_nested accepted, from T_FOR (at i).
+static void tight_build_for(std::vector<TightStep> &out, Node *s, int i, TightExits outer, int nest) {
+    int head = (int)out.size();
+    std::vector<int> exits;
+    tight_build(out, s->d, TightExits{outer.from_do, &exits}, nest + 1);
+    int next = tight_add(out, T_NEXT, s, nullptr);
+    out[next].at_to = head;
+    int end = (int)out.size();
+    out[next].at_next = end;
+    out[next].slot = out[i].slot = nest + 1;
+    tight_leave_at(out, head, end, exits, false);
+    out[i].at_next = head;
+    out[i].at_to = end;
+}
+
 // Appends the steps of a chain of statements that tight_chain accepted.
-// do_exits collects the EXIT DOs out of the innermost DO run inside the
-// steps (nullptr: an EXIT DO leaves them).
-static void tight_build(std::vector<TightStep> &out, Node *first, std::vector<int> *do_exits, int nest) {
+static void tight_build(std::vector<TightStep> &out, Node *first, TightExits exits, int nest) {
     for (Node *s = first; s; s = s->next) {
         int i;
         switch (s->kind) {
@@ -616,25 +672,34 @@ static void tight_build(std::vector<TightStep> &out, Node *first, std::vector<in
         case N_BUILTIN_STMT: i = tight_add(out, T_STORE, s, s); break;   // tight_step_ok picks T_LET for a variable
         case N_CALLSTMT: i = tight_add(out, T_CALL, s, s); break;
         case N_SWAP: i = tight_add(out, T_SWAP, s, s); break;
-        case N_EXIT:
-            i = tight_add(out, do_exits && s->flag == DONE_EXIT_DO ? T_LEAVE : T_EXIT, s, nullptr);
-            if (out[i].kind == T_LEAVE) do_exits->push_back(i);
+        case N_EXIT: {
+            std::vector<int> *to = s->flag == DONE_EXIT_DO ? exits.from_do : s->flag == DONE_EXIT_FOR ? exits.from_for : nullptr;
+            i = tight_add(out, to ? T_LEAVE : T_EXIT, s, nullptr);
+            if (to) to->push_back(i);
             break;
+        }
         case N_DO:
-            if (tight_inline_do(s, nest)) {
+            if (tight_nested(s, nest, false) == TIGHT_YES) {
                 i = tight_add(out, T_ENTER, s, nullptr);
-                tight_build_do(out, s, i, nest);
+                tight_build_do(out, s, i, exits, nest);
             } else {
                 i = tight_add(out, T_LOOP, s, nullptr);
             }
             break;
-        case N_FOR: i = tight_add(out, T_LOOP, s, nullptr); break;
+        case N_FOR:
+            if (tight_nested(s, nest, false) == TIGHT_YES) {
+                i = tight_add(out, T_FOR, s, nullptr);
+                tight_build_for(out, s, i, exits, nest);
+            } else {
+                i = tight_add(out, T_LOOP, s, nullptr);
+            }
+            break;
         case N_IF: {
             i = tight_add(out, T_IF, s, s->a);
-            tight_build(out, s->b, do_exits, nest);
+            tight_build(out, s->b, exits, nest);
             int jump = s->c ? tight_add(out, T_JUMP, s, nullptr) : -1;
             out[i].at_to = (int)out.size();
-            tight_build(out, s->c, do_exits, nest);
+            tight_build(out, s->c, exits, nest);
             if (jump >= 0) out[jump].at_next = (int)out.size();
             break;
         }
@@ -644,7 +709,7 @@ static void tight_build(std::vector<TightStep> &out, Node *first, std::vector<in
             std::vector<int> jumps;
             for (Node *cl = s->b; cl; cl = cl->next) {
                 starts.push_back({cl->b, (int)out.size()});
-                tight_build(out, cl->b, do_exits, nest);
+                tight_build(out, cl->b, exits, nest);
                 jumps.push_back(tight_add(out, T_JUMP, s, nullptr));
             }
             int end = (int)out.size();
@@ -661,7 +726,8 @@ static void tight_build(std::vector<TightStep> &out, Node *first, std::vector<in
         }
         }
         out[i].at_after = (int)out.size();
-        if (out[i].kind != T_IF && out[i].kind != T_SELECT && out[i].kind != T_ENTER) out[i].at_next = out[i].at_after;
+        if (out[i].kind != T_IF && out[i].kind != T_SELECT && out[i].kind != T_ENTER && out[i].kind != T_FOR)
+            out[i].at_next = out[i].at_after;
         if (out[i].kind == T_IF) out[i].at_next = i + 1;
     }
 }
@@ -670,7 +736,7 @@ static void tight_build(std::vector<TightStep> &out, Node *first, std::vector<in
 static TightProg *tight_prog_make(Node *loop) {
     std::vector<TightStep> out;
     if (loop->kind == N_FOR) {
-        tight_build(out, loop->d, nullptr, 0);
+        tight_build(out, loop->d, TightExits{}, 0);
     } else {
         auto cond = [&](int test, Node *c) {
             if (!test) return;
@@ -678,7 +744,7 @@ static TightProg *tight_prog_make(Node *loop) {
             out[i].at_next = out[i].at_after = i + 1;
         };
         cond(loop->flag, loop->a);
-        tight_build(out, loop->b, nullptr, 0);
+        tight_build(out, loop->b, TightExits{}, 0);
         cond(loop->op, loop->c);
     }
     tight_add(out, T_END, nullptr, nullptr);
@@ -697,8 +763,9 @@ static TightProg *tight_prog_make(Node *loop) {
         if (st.kind == T_END || st.kind == T_JUMP) continue;
         st.next = land(st.at_next);
         st.after = land(st.at_after);
-        if (st.kind == T_IF || (st.kind >= T_TOP_WHILE && st.kind <= T_LEAVE)) st.to = land(st.at_to);
-        st.leave = st.at_leave >= 0 ? land(st.at_leave) : nullptr;
+        if (st.kind == T_IF || (st.kind >= T_TOP_WHILE && st.kind <= T_NEXT)) st.to = land(st.at_to);
+        st.leave_do = st.at_leave_do >= 0 ? land(st.at_leave_do) : nullptr;
+        st.leave_for = st.at_leave_for >= 0 ? land(st.at_leave_for) : nullptr;
         if (st.kind == T_SELECT) {
             const CaseTable *t = case_table(st.s);
             st.cases = (TightStep **)tree_alloc(sizeof(TightStep *) * (size_t)(t->n ? t->n : 1));
@@ -757,6 +824,62 @@ struct TightFor {
 };
 enum { TIGHT_STOP = -1 };   // tight_run's answer when a stop is requested
 
+template <bool UP> static inline int for_tight_pick(Node *s, VarEntry *e, Value *loc, double v, double limit, double step);
+static inline bool tight_for_ok(Node *s, const Value *loc, bool wait);
+
+// Enters the nested FOR s, run inside its loop's steps, as exec_for does:
+// TIGHT_STEPS when the steps are to make its passes (held in *f);
+// TIGHT_ORDINARY (before taking anything) when its variable is not a number
+// held where exec_for's fast way holds it, so that exec_for runs the loop and
+// raises what is due; else it has run the loop (none or many passes, see
+// TIGHT_OWN_PASSES) and this is what the loop ended with.
+enum { TIGHT_STEPS = -2, TIGHT_ORDINARY = -3 };
+[[gnu::noinline]] static int tight_for_enter(Node *s, TightFor *f) {
+    orv_cur_line = s->line;
+    cur_file = s->file;
+    VarEntry *e = var_node_write(s);
+    Value *loc = e->path ? nullptr : (e->alias ? e->alias : &e->value);
+    if (e->is_array || !loc || loc->kind != V_NUM) return TIGHT_ORDINARY;
+    double start = orv_eval_num(s->a);
+    for_store(e, s->text, start);
+    double limit = orv_eval_num(s->b);
+    double step = s->c ? orv_eval_num(s->c) : 1;
+    if (step == 0) orv_fail("STEP 0 would loop forever");
+    if (loc->kind != V_NUM) for_load(e);   // raises, as exec_for's first pass would
+    double v = loc->num;
+    if (step > 0 ? limit < v : limit > v) return DONE_OK;
+    if ((limit - v) / step > (double)TIGHT_OWN_PASSES && tight_for_ok(s, loc, false)) {
+        stack_guard();
+        return step > 0 ? for_tight_pick<true>(s, e, loc, v, limit, step) : for_tight_pick<false>(s, e, loc, v, limit, step);
+    }
+    *f = TightFor{e, loc, limit, step};
+    return TIGHT_STEPS;
+}
+
+// Raises what stepping a nested FOR's variable raises, with the line of the
+// last statement run: the body put a record into it, or it overflows.
+[[gnu::cold, gnu::noinline]] static void tight_next_fail(const Node *last, const TightFor *f) {
+    tight_line(last);
+    if (f->loc->kind != V_NUM) for_load(f->e);
+    orv_fail("Overflow or invalid numeric operation");
+}
+
+// Where an EXIT that a statement or a nested loop answered with (rc) goes on
+// inside the steps: true with the step after the loop it leaves in *st
+// (nullptr: the end of the pass), false when it leaves the steps.
+static inline bool tight_leave(TightStep **st, int rc) {
+    const TightStep *at = *st;
+    if (rc == DONE_EXIT_DO && at->at_leave_do >= 0) {
+        *st = at->leave_do;
+        return true;
+    }
+    if (rc == DONE_EXIT_FOR && at->at_leave_for >= 0) {
+        *st = at->leave_for;
+        return true;
+    }
+    return false;
+}
+
 // Runs the steps until the loop ends: DONE_OK then, or what left the loop
 // (an EXIT, a DO's condition: DONE_EXIT_DO), or TIGHT_STOP after a pass
 // when a stop is requested. *last is the statement whose line errors would
@@ -774,6 +897,7 @@ template <bool FOR, bool UP>
     Node *last = *last_out;
     bool reload = *reload_out;
     int rc = DONE_OK;
+    TightFor fors[TIGHT_NEST_MAX + 1];   // the nested FORs run inside the steps, by depth
     bool checked = reload && !tight_check(p, loop);
     reload = false;
     // The loop variable's location, limit and step, held here rather than read through f at every pass.
@@ -912,6 +1036,39 @@ template <bool FOR, bool UP>
             last = nullptr;
             st = st->to;
             continue;
+        case T_FOR:   // a nested FOR's steps
+            if (dbg_hook_fn) goto ordinary;   // the debugger sees the loop's own passes
+            rc = tight_for_enter(st->s, &fors[st->slot]);
+            last = nullptr;
+            checked = !tight_check(p, loop);   // its start, limit and step may have run anything
+            if (rc == TIGHT_STEPS) {
+                rc = DONE_OK;
+                st = st->next;
+                continue;
+            }
+            if (rc == TIGHT_ORDINARY) goto ordinary;
+            reload = true;
+            if (rc) {
+                if (!tight_leave(&st, rc)) goto done;
+                goto leave;
+            }
+            st = st->to;
+            continue;
+        case T_NEXT: {
+            TightFor &f = fors[st->slot];
+            if (f.loc->kind != V_NUM) tight_next_fail(last, &f);
+            double v = f.loc->num + f.step;
+            if (!std::isfinite(v)) tight_next_fail(last, &f);
+            f.loc->num = v;
+            if (f.step > 0 ? f.limit < v : f.limit > v) {
+                st = st->next;
+                continue;
+            }
+            st = st->to;
+            if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
+            tight_step();
+            continue;
+        }
         case T_EXIT:   // as run_one leaves it: the line is the EXIT's
             orv_cur_line = st->s->line;
             cur_file = st->s->file;
@@ -925,8 +1082,8 @@ template <bool FOR, bool UP>
             reload = true;
             last = nullptr;
             if ((rc = s->kind == N_DO ? exec_do(s) : exec_for(s))) {
-                if (rc != DONE_EXIT_DO || !st->leave) goto done;
-                goto leave_do;
+                if (!tight_leave(&st, rc)) goto done;
+                goto leave;
             }
             checked = !tight_check(p, loop);
             st = st->next;
@@ -961,17 +1118,16 @@ template <bool FOR, bool UP>
         } else {
             last = nullptr;
             if ((rc = run_one_stmt(st->s))) {
-                if (rc != DONE_EXIT_DO || !st->leave) goto done;
-                goto leave_do;
+                if (!tight_leave(&st, rc)) goto done;
+                goto leave;
             }
         }
         checked = !tight_check(p, loop);
         st = st->after;
         continue;
-    leave_do:   // an EXIT DO out of the nested DO whose steps these are: on after it
+    leave:   // an EXIT out of a nested loop whose steps these are: on after it (st)
         rc = DONE_OK;
         checked = !tight_check(p, loop);
-        st = st->leave;
         continue;
     serve:   // a stop request before a nested DO's pass, served as its own passes serve it
         tight_line(last);
@@ -1025,13 +1181,13 @@ template <bool UP>
 // ---- tight DO loops: the same, without a loop variable ----
 
 
-static bool do_tight_ok(Node *s) {
+static bool do_tight_ok(Node *s, bool wait) {
     if (dbg_hook_fn || !s->b) return false;
     int t = tight_known(s);
     if (t != TIGHT_NOT_YET) return t == TIGHT_YES;
     if (s->flag && (t = tight_root(s->a)) != TIGHT_YES) return tight_found(s, t);
     if (s->op && (t = tight_root(s->c)) != TIGHT_YES) return tight_found(s, t);
-    return tight_found(s, tight_chain(s->b, &no_loop_var, 0));
+    return tight_found(s, tight_chain(s->b, &no_loop_var, 0, wait));
 }
 
 [[gnu::noinline]] static int do_tight(Node *s) {
@@ -1086,7 +1242,7 @@ template <bool UP, int MV>
     return for_tight<UP>(s, e, loc, limit, step);
 }
 
-template <bool UP> static int for_tight_pick(Node *s, VarEntry *e, Value *loc, double v, double limit, double step) {
+template <bool UP> [[gnu::always_inline]] static inline int for_tight_pick(Node *s, VarEntry *e, Value *loc, double v, double limit, double step) {
     if (!s->d->next && s->d->kind == N_LET) {
         int kind = fast_fill_kind((const FastRoot *)s->d->fast, loc);
         if (kind == 1) return for_fill<UP, 1>(s, e, loc, v, limit, step);
@@ -1095,10 +1251,10 @@ template <bool UP> static int for_tight_pick(Node *s, VarEntry *e, Value *loc, d
     return for_tight<UP>(s, e, loc, limit, step);
 }
 
-static bool tight_for_ok(Node *s, const Value *loc) {
+[[gnu::always_inline]] static inline bool tight_for_ok(Node *s, const Value *loc, bool wait) {
     int t = tight_known(s);
     if (t != TIGHT_NOT_YET) return t == TIGHT_YES;
-    return tight_found(s, tight_chain(s->d, loc, 0));
+    return tight_found(s, tight_chain(s->d, loc, 0, wait));
 }
 
 [[gnu::noinline]] static int exec_for(Node *s) {
@@ -1125,7 +1281,7 @@ static bool tight_for_ok(Node *s, const Value *loc) {
             // entered again, its statements compiled the first time, runs
             // tight at once.
             if (s->d && ++passes <= TIGHT_TRIES_MAX && (passes & (passes - 1)) == 0 && !dbg_hook_fn &&
-                tight_for_ok(s, loc))
+                tight_for_ok(s, loc, passes == 1))
                 return up ? for_tight_pick<true>(s, e, loc, v, limit, step)
                           : for_tight_pick<false>(s, e, loc, v, limit, step);
             if (!s->d) serve_stop();   // a body serves the stop request before its first statement

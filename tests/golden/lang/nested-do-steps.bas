@@ -68,3 +68,31 @@ FOR i = 1 TO 5 STEP 4
 NEXT i
 ' expect: Division by zero 62  1  2
 ' expect: Division by zero 60  5  2
+' A nested loop that runs its own way (a long one, one over a variable passed
+' by reference) and answers EXIT DO for the DO around it, the last statement
+' of the loop around that: the pass ends there.
+k = 0
+FOR i = 1 TO 5
+  x = i
+  DO
+    k = k + 1
+    FOR j = 1 TO 30
+      IF j = 12 THEN EXIT DO
+    NEXT j
+  LOOP
+NEXT i
+PRINT i; j; k   ' expect:  6  12  5
+SUB walk(v)
+  FOR i = 1 TO 5
+    x = i
+    DO
+      k = k + 1
+      FOR v = 1 TO 3
+        IF v = 2 THEN EXIT DO
+      NEXT v
+    LOOP
+  NEXT i
+END SUB
+DIM w(2)
+walk(w(1))
+PRINT i; w(1); k   ' expect:  6  2  10
