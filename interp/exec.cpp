@@ -372,19 +372,20 @@ static inline bool loop_cond(Node *c) {
 }
 
 // How deep the IFs of a tight body may nest, and how many passes a loop
-// waits at most for its statements to be compiled.
+// waits at most for its statements to be compiled (a statement in a branch
+// that the first thousands of passes did not take is not).
 // A nested FOR run inside its loop's steps that has more than
 // TIGHT_OWN_PASSES passes to make after its first runs them as its own tight
 // loop (its variable, limit and step held in registers), which costs more to
 // enter but less per pass.
-enum { TIGHT_NEST_MAX = 4, TIGHT_TRIES_MAX = 1024, TIGHT_OWN_PASSES = 8 };
+enum { TIGHT_NEST_MAX = 4, TIGHT_TRIES_MAX = 1 << 20, TIGHT_OWN_PASSES = 8 };
 
 static int do_tight(Node *s);
 static bool do_tight_ok(Node *s, bool wait);
 
 [[gnu::noinline]] static int exec_do(Node *s) {
     stack_guard();   // the body runs inline, without exec_block's guard
-    for (int passes = 1;; passes++) {
+    for (int64_t passes = 1;; passes++) {
         // Once its statements are compiled, the loop may run tight (looked
         // at before pass 1, 2, 4, ... while it may not): a loop entered
         // again, its statements compiled the first time, runs tight at once.
@@ -469,6 +470,10 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // T_LEAVE. Its variable, limit and step are held by the run, in the TightFor
 // of its depth (`slot`), since a loop of a procedure may be entered again by
 // a call from inside it.
+// A nested loop whose statements were not all ready (some not yet run) is a
+// T_LOOP that looks again, now and then, after it ran (`tries`); once they
+// are, the steps are made again at the end of the pass (TightProg.regrow),
+// so that it runs inside them.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT };
 struct TightStep {
@@ -488,7 +493,8 @@ struct TightStep {
     // the end of the pass, as everywhere; at_leave_do or at_leave_for < 0
     // when there is no such loop: the EXIT leaves the steps).
     TightStep *leave_do, *leave_for;
-    int slot;          // T_FOR, T_NEXT: the depth of the FOR
+    int slot;          // T_FOR, T_NEXT: the depth of the FOR; T_LOOP: the depth of its statement
+    int tries;         // T_LOOP of a loop not yet ready: how many times it ran; else -1
     // While the steps are made: next, to, after, leave_do and leave_for as
     // positions (jumps not yet followed; -1 for none).
     int at_next, at_to, at_after, at_leave_do, at_leave_for;
@@ -498,6 +504,8 @@ struct TightProg {
     uint64_t ctx;    // the name context its body was last found able to run tight in
     int n;
     TightStep *steps;
+    bool regrow;     // a nested loop run as T_LOOP is now ready to run inside the steps
+    int grown;       // how many times the loop's steps were made again
     // The last time every step was found ready (tight_check): the name
     // context, fast_epoch and the loop variable then.
     uint64_t ok_ctx, ok_epoch;
@@ -531,6 +539,18 @@ static inline int tight_root(const Node *n) {
     return ready_root(n) ? TIGHT_YES : TIGHT_NOT_YET;
 }
 
+// An assignment, SWAP, SUB call or IF condition that no pass has run yet has
+// no compiled form. On a loop's later looks (not its first, which waits for
+// one pass) it is taken as one that will have one (TIGHT_LATER): it runs the
+// ordinary way until it does (its step is looked at before it runs, as the
+// steps after anything that ran the ordinary way are), so that a branch no
+// pass has taken yet does not keep the loop from running tight.
+enum { TIGHT_LATER = 2 };
+static inline int tight_root_or_later(const Node *n, bool wait) {
+    if (!n->fast && !wait) return TIGHT_LATER;
+    return tight_root(n);
+}
+
 static int tight_nested(Node *s, int nest, bool wait);
 
 // Whether every statement of the chain can run tight in a loop over *loop.
@@ -542,16 +562,20 @@ static int tight_chain(Node *first, const Value *loop, int nest, bool wait) {
     for (Node *s = first; s; s = s->next) {
         int t;
         if (s->kind == N_LET) {
-            if ((t = tight_root(s)) != TIGHT_YES) return t;
+            if ((t = tight_root_or_later(s, wait)) == TIGHT_LATER) continue;
+            if (t != TIGHT_YES) return t;
             const FastRoot *r = (const FastRoot *)s->fast;
             if (!r->target && r->dst == loop) return TIGHT_NOT_YET;
-        } else if (s->kind == N_BUILTIN_STMT || s->kind == N_CALLSTMT) {   // a compiled APPEND or SUB call
+        } else if (s->kind == N_BUILTIN_STMT) {   // a compiled APPEND
             if ((t = tight_root(s)) != TIGHT_YES) return t;
+        } else if (s->kind == N_CALLSTMT) {   // a compiled SUB call
+            if ((t = tight_root_or_later(s, wait)) != TIGHT_YES && t != TIGHT_LATER) return t;
         } else if (s->kind == N_SWAP) {
-            if ((t = tight_root(s)) != TIGHT_YES) return t;
+            if ((t = tight_root_or_later(s, wait)) == TIGHT_LATER) continue;
+            if (t != TIGHT_YES) return t;
             if (fast_swap_has_var((const FastRoot *)s->fast, loop)) return TIGHT_NOT_YET;
         } else if (s->kind == N_IF) {
-            if ((t = tight_root(s->a)) != TIGHT_YES) return t;
+            if ((t = tight_root_or_later(s->a, wait)) != TIGHT_YES && t != TIGHT_LATER) return t;
             if ((t = tight_chain(s->b, loop, nest + 1, wait)) != TIGHT_YES) return t;
             if ((t = tight_chain(s->c, loop, nest + 1, wait)) != TIGHT_YES) return t;
         } else if (s->kind == N_SELECT) {
@@ -590,7 +614,7 @@ static inline void tight_line(const Node *last) {
 
 static int tight_add(std::vector<TightStep> &out, int kind, Node *s, Node *rn) {
     TightStep st{};
-    st.kind = kind, st.s = s, st.rn = rn, st.at_leave_do = st.at_leave_for = -1;
+    st.kind = kind, st.s = s, st.rn = rn, st.at_leave_do = st.at_leave_for = -1, st.tries = -1;
     out.push_back(st);
     return (int)out.size() - 1;
 }
@@ -679,21 +703,19 @@ static void tight_build(std::vector<TightStep> &out, Node *first, TightExits exi
             break;
         }
         case N_DO:
-            if (tight_nested(s, nest, false) == TIGHT_YES) {
-                i = tight_add(out, T_ENTER, s, nullptr);
-                tight_build_do(out, s, i, exits, nest);
+        case N_FOR: {
+            int t = tight_nested(s, nest, false);
+            if (t == TIGHT_YES) {
+                i = tight_add(out, s->kind == N_DO ? T_ENTER : T_FOR, s, nullptr);
+                if (s->kind == N_DO) tight_build_do(out, s, i, exits, nest);
+                else tight_build_for(out, s, i, exits, nest);
             } else {
                 i = tight_add(out, T_LOOP, s, nullptr);
+                out[i].slot = nest;
+                if (t == TIGHT_NOT_YET) out[i].tries = 0;
             }
             break;
-        case N_FOR:
-            if (tight_nested(s, nest, false) == TIGHT_YES) {
-                i = tight_add(out, T_FOR, s, nullptr);
-                tight_build_for(out, s, i, exits, nest);
-            } else {
-                i = tight_add(out, T_LOOP, s, nullptr);
-            }
-            break;
+        }
         case N_IF: {
             i = tight_add(out, T_IF, s, s->a);
             tight_build(out, s->b, exits, nest);
@@ -822,7 +844,38 @@ struct TightFor {
     Value *loc;
     double limit, step;
 };
-enum { TIGHT_STOP = -1 };   // tight_run's answer when a stop is requested
+// tight_run's answers at the end of a pass: a stop is requested, or the
+// steps are to be made again.
+enum { TIGHT_STOP = -1, TIGHT_REGROW = -4 };
+
+// How many times a loop's steps are made again at most.
+enum { TIGHT_REGROW_MAX = 4 };
+
+// After the nested loop of st, run as T_LOOP because its statements were not
+// all ready, ran: whether they now are (looked at after its runs 1, 2, 4, ...).
+[[gnu::noinline]] static void tight_may_grow(TightProg *p, TightStep *st) {
+    int tries = ++st->tries;
+    if ((tries & (tries - 1)) != 0) return;
+    if (tries > TIGHT_TRIES_MAX || p->grown >= TIGHT_REGROW_MAX) {
+        st->tries = -1;
+        return;
+    }
+    if (tight_nested(st->s, st->slot, false) == TIGHT_YES) {
+        st->tries = -1;
+        p->regrow = true;
+    }
+}
+
+// The steps of the loop s made again, now that a nested loop can run inside
+// them. A run of the old ones (a call from inside the loop) goes on with them.
+[[gnu::noinline]] static TightProg *tight_regrow(Node *s) {
+    const TightProg *old = (const TightProg *)s->fast;
+    TightProg *p = tight_prog_make(s);
+    p->ctx = old->ctx;
+    p->grown = old->grown + 1;
+    s->fast = p;
+    return p;
+}
 
 template <bool UP> static inline int for_tight_pick(Node *s, VarEntry *e, Value *loc, double v, double limit, double step);
 static inline bool tight_for_ok(Node *s, const Value *loc, bool wait);
@@ -888,8 +941,9 @@ static inline bool tight_leave(TightStep **st, int rc) {
 // been looked over after it. The steps are looked over again after a
 // statement that ran the ordinary way or a nested loop (which costs three
 // comparisons when no compiled form changed); when one of them could not
-// run compiled, each step is looked at before it runs until the end of the
-// pass (checked).
+// run compiled, each step is looked at before it runs (checked) until the
+// steps are found ready again, which is looked at after the next statement
+// that runs the ordinary way or at the end of a pass in which one did.
 // A FOR loop (f) steps its variable after each pass, with UP its direction.
 template <bool FOR, bool UP>
 [[gnu::always_inline]] static inline int tight_run(TightProg *p, const Value *loop, const TightFor *f, Node **last_out,
@@ -921,7 +975,13 @@ template <bool FOR, bool UP>
                 if (UP ? limit < v : limit > v) goto done;
             }
             tight_step();
-            checked = reload && !tight_check(p, loop);
+            if (reload && p->regrow) {   // the next pass runs the steps made again (tight_regrow)
+                rc = TIGHT_REGROW;
+                goto done;
+            }
+            // Nothing changed the compiled forms unless something ran the
+            // ordinary way: a step not ready (one no pass has run) stays so.
+            if (reload) checked = !tight_check(p, loop);
             reload = false;
             if (orv_stop_requested.load(std::memory_order_relaxed)) {
                 rc = TIGHT_STOP;
@@ -1085,6 +1145,7 @@ template <bool FOR, bool UP>
                 if (!tight_leave(&st, rc)) goto done;
                 goto leave;
             }
+            if (st->tries >= 0) tight_may_grow(p, st);
             checked = !tight_check(p, loop);
             st = st->next;
             continue;
@@ -1158,6 +1219,11 @@ template <bool UP>
         if (!stop) {
             rc = tight_run<true, UP>(p, loc, &f, &last, &reload);
             if (rc == DONE_OK || rc == DONE_EXIT_FOR) break;
+            if (rc == TIGHT_REGROW) {
+                p = tight_regrow(s);
+                stop = orv_stop_requested.load(std::memory_order_relaxed);
+                continue;
+            }
             if (rc != TIGHT_STOP) return rc;
         }
         tight_line(last);
@@ -1204,6 +1270,10 @@ static bool do_tight_ok(Node *s, bool wait) {
         }
         int rc = tight_run<false, false>(p, &no_loop_var, nullptr, &last, &reload);
         if (rc == DONE_OK || rc == DONE_EXIT_DO) break;
+        if (rc == TIGHT_REGROW) {
+            p = tight_regrow(s);
+            continue;
+        }
         if (rc != TIGHT_STOP) return rc;
     }
     tight_line(last);
@@ -1243,7 +1313,7 @@ template <bool UP, int MV>
 }
 
 template <bool UP> [[gnu::always_inline]] static inline int for_tight_pick(Node *s, VarEntry *e, Value *loc, double v, double limit, double step) {
-    if (!s->d->next && s->d->kind == N_LET) {
+    if (!s->d->next && s->d->kind == N_LET && fast_ready(s->d)) {
         int kind = fast_fill_kind((const FastRoot *)s->d->fast, loc);
         if (kind == 1) return for_fill<UP, 1>(s, e, loc, v, limit, step);
         if (kind == 2) return for_fill<UP, 2>(s, e, loc, v, limit, step);
@@ -1273,7 +1343,7 @@ template <bool UP> [[gnu::always_inline]] static inline int for_tight_pick(Node 
     Value *loc = e->path ? nullptr : (e->alias ? e->alias : &e->value);
     if (loc && loc->kind == V_NUM) {
         const bool up = step > 0;
-        int passes = 0;
+        int64_t passes = 0;
         for (double v = loc->num;;) {
             if (up ? limit < v : limit > v) break;
             // Once its statements are compiled, the body may run tight
