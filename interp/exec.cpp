@@ -474,8 +474,14 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // T_LOOP that looks again, now and then, after it ran (`tries`); once they
 // are, the steps are made again at the end of the pass (TightProg.regrow),
 // so that it runs inside them.
+// T_ADD_K and T_SUB_K are T_LETs of "v + k" and "v - k" (fast_var_k_kind),
+// computed in the step without a call. T_WAIT is a statement step (an
+// assignment, SWAP, SUB call or IF) that no pass has run yet: it runs the
+// ordinary way, which compiles it, and its own kind (wait_kind) is put back
+// when the steps are next looked over.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
-       T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT };
+       T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
+       T_ADD_K, T_SUB_K, T_WAIT };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -495,6 +501,7 @@ struct TightStep {
     TightStep *leave_do, *leave_for;
     int slot;          // T_FOR, T_NEXT: the depth of the FOR; T_LOOP: the depth of its statement
     int tries;         // T_LOOP of a loop not yet ready: how many times it ran; else -1
+    int wait_kind;     // T_WAIT: the step's own kind
     // While the steps are made: next, to, after, leave_do and leave_for as
     // positions (jumps not yet followed; -1 for none).
     int at_next, at_to, at_after, at_leave_do, at_leave_for;
@@ -801,17 +808,33 @@ static TightProg *tight_prog_make(Node *loop) {
 // *loop, as tight_chain finds its statement: its form is found again.
 static bool tight_step_ok(TightStep *st, const Value *loop) {
     if (!st->rn) return true;
+    if (st->kind == T_WAIT) st->kind = st->wait_kind;
     FastRoot *r = ready_root(st->rn);
-    if (!r) return false;
+    if (!r) {
+        if (st->rn->fast || st->kind > T_IF) return false;
+        st->wait_kind = st->kind;   // not yet run (tight_root_or_later)
+        st->kind = T_WAIT;
+        return true;
+    }
     st->r = r;
     st->top = r->top;
     st->dst = r->dst;
     switch (st->kind) {
     case T_LET:
     case T_STORE:
+    case T_ADD_K:
+    case T_SUB_K:
         if (st->s->kind != N_LET) return true;
-        st->kind = r->target ? T_STORE : T_LET;
-        return r->target || r->dst != loop;   // an element or a field is never the variable
+        if (r->target) {   // an element or a field is never the variable
+            st->kind = T_STORE;
+            return true;
+        }
+        switch (fast_var_k_kind(r->top)) {
+        case 1: st->kind = T_ADD_K; break;
+        case -1: st->kind = T_SUB_K; break;
+        default: st->kind = T_LET; break;
+        }
+        return r->dst != loop;
     case T_SWAP: return !fast_swap_has_var(r, loop);
     default: return true;
     }
@@ -1004,6 +1027,19 @@ template <bool FOR, bool UP>
             st = st->next;
             continue;
         }
+        case T_ADD_K:
+        case T_SUB_K: {   // as T_LET, with the value computed here: v + k or v - k, giving up where it would
+            Value *d = st->dst;
+            const Value *a = st->top->va;
+            if (d->kind != V_NUM || a->kind != V_NUM) goto ordinary;
+            double v = st->kind == T_ADD_K ? a->num + st->top->kb : a->num - st->top->kb;
+            if (!std::isfinite(v)) goto ordinary;
+            d->num = v;
+            last = st->s;
+            st = st->next;
+            continue;
+        }
+        case T_WAIT: goto ordinary;
         case T_STORE:
             if (!fast_let_bound(st->r)) goto ordinary;
             last = st->s;

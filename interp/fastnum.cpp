@@ -2517,6 +2517,12 @@ FastProc *proc_get(Proc *p) {
 
 } // namespace
 
+int fast_var_k_kind(const FNode *f) {
+    if (f->fn == Bin<OP_ADD>::fn<M_V, M_K>) return 1;
+    if (f->fn == Bin<OP_SUB>::fn<M_V, M_K>) return -1;
+    return 0;
+}
+
 int fast_fill_kind(const FastRoot *r, const Value *index_var) {
     if (!r->target || r->target->va != index_var) return 0;
     if (r->store == store_elem1<M_V, M_K>) return 1;

@@ -221,6 +221,11 @@ inline bool fast_call(Node *s) { return fast_stmt<fast_call_bound, fast_call_run
 // a variable (2): its kind then, else 0.
 int fast_fill_kind(const FastRoot *r, const Value *index_var);
 
+// Whether the compiled expression f is "v + k" (1) or "v - k" (-1), v a
+// variable (f->va) and k a literal (f->kb), else 0: a loop's step may then
+// compute it in place, giving up where f would.
+int fast_var_k_kind(const FNode *f);
+
 // Runs the statement s (N_BUILTIN_STMT) from its compiled form when it is
 // APPEND of a number, found without effects, to a list of numbers: true when
 // it is done, false when the statement must run the ordinary way. Never raises.
