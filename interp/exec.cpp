@@ -548,10 +548,9 @@ static inline int tight_root(const Node *n) {
 
 // An assignment, SWAP, SUB call or IF condition that no pass has run yet has
 // no compiled form. On a loop's later looks (not its first, which waits for
-// one pass) it is taken as one that will have one (TIGHT_LATER): it runs the
-// ordinary way until it does (its step is looked at before it runs, as the
-// steps after anything that ran the ordinary way are), so that a branch no
-// pass has taken yet does not keep the loop from running tight.
+// one pass) it is taken as one that will have one (TIGHT_LATER): its step
+// waits (T_WAIT) and runs it the ordinary way until it does, so that a
+// branch no pass has taken yet does not keep the loop from running tight.
 enum { TIGHT_LATER = 2 };
 static inline int tight_root_or_later(const Node *n, bool wait) {
     if (!n->fast && !wait) return TIGHT_LATER;
@@ -805,7 +804,8 @@ static TightProg *tight_prog_make(Node *loop) {
 }
 
 // Whether the step can run from its compiled form now, in a loop over
-// *loop, as tight_chain finds its statement: its form is found again.
+// *loop, as tight_chain finds its statement: its form is found again. A
+// statement step that no pass has run yet becomes T_WAIT (true).
 static bool tight_step_ok(TightStep *st, const Value *loop) {
     if (!st->rn) return true;
     if (st->kind == T_WAIT) st->kind = st->wait_kind;
@@ -847,8 +847,8 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     return !fast_bad;
 }
 
-// Looks over every step: true when all can run from their compiled forms.
-// Nothing needs looking at again while no compiled form has changed since
+// Looks over every step: true when all can run from their compiled forms
+// (or wait for their first run, T_WAIT). Nothing needs looking at again while no compiled form has changed since
 // they last could, in the same context (an inner loop entered again).
 [[gnu::noinline]] static bool tight_check_all(TightProg *p, const Value *loop) {
     bool ok = true;
