@@ -1126,7 +1126,7 @@ template <bool FOR, bool UP>
             if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
             tight_step();
             continue;
-        case T_LEAVE:   // as T_EXIT leaves the nested DO, then on after it
+        case T_LEAVE:   // as T_EXIT leaves the nested DO or FOR, then on after it
             orv_cur_line = st->s->line;
             cur_file = st->s->file;
             last = nullptr;
