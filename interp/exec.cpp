@@ -460,9 +460,10 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // request is served, and where the loop runs the ordinary way while the
 // debugger watches), a test at the top (T_TOP_WHILE, T_TOP_UNTIL: `to` is
 // the step after the loop) or at the bottom (T_BOT_WHILE, T_BOT_UNTIL: `to`
-// is the loop's first step), or T_BACK to the first step; an EXIT DO out of
-// it is T_LEAVE (to the step after the loop). Each way back serves a stop
-// request, as the loop's own passes would.
+// is the loop's first step), or T_BACK to the first step (T_AGAIN_WHILE,
+// T_AGAIN_UNTIL when that is its top test, which it then makes itself); an
+// EXIT DO out of it is T_LEAVE (to the step after the loop). Each way back
+// serves a stop request, as the loop's own passes would.
 // A nested FOR whose statements are ready runs inside them the same way:
 // T_FOR enters it as exec_for does (`next` is its first step, `to` the step
 // after it, when it makes no pass), and T_NEXT steps its variable (`to` is
@@ -481,7 +482,7 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // when the steps are next looked over.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
-       T_ADD_K, T_SUB_K, T_WAIT };
+       T_ADD_K, T_SUB_K, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -502,6 +503,10 @@ struct TightStep {
     int slot;          // T_FOR, T_NEXT: the depth of the FOR; T_LOOP: the depth of its statement
     int tries;         // T_LOOP of a loop not yet ready: how many times it ran; else -1
     int wait_kind;     // T_WAIT: the step's own kind
+    // A condition step whose form is a comparison of a variable with a
+    // literal or a variable: its answers (fast_cmp_mask), else 0.
+    int cmp_mask;
+    bool cmp_var;
     // While the steps are made: next, to, after, leave_do and leave_for as
     // positions (jumps not yet followed; -1 for none).
     int at_next, at_to, at_after, at_leave_do, at_leave_for;
@@ -669,7 +674,8 @@ static void tight_build_do(std::vector<TightStep> &out, Node *s, int i, TightExi
     }
     std::vector<int> exits;
     tight_build(out, s->b, TightExits{&exits, outer.from_for}, nest + 1);
-    int bottom = s->op ? tight_add(out, s->op == 1 ? T_BOT_WHILE : T_BOT_UNTIL, s, s->c) : tight_add(out, T_BACK, s, nullptr);
+    int bottom = s->op ? tight_add(out, s->op == 1 ? T_BOT_WHILE : T_BOT_UNTIL, s, s->c)
+                       : tight_add(out, top < 0 ? T_BACK : s->flag == 1 ? T_AGAIN_WHILE : T_AGAIN_UNTIL, s, nullptr);
     out[bottom].at_to = head;
     int end = (int)out.size();
     out[bottom].at_next = end;
@@ -791,7 +797,7 @@ static TightProg *tight_prog_make(Node *loop) {
         if (st.kind == T_END || st.kind == T_JUMP) continue;
         st.next = land(st.at_next);
         st.after = land(st.at_after);
-        if (st.kind == T_IF || (st.kind >= T_TOP_WHILE && st.kind <= T_NEXT)) st.to = land(st.at_to);
+        if (st.kind == T_IF || (st.kind >= T_TOP_WHILE && st.kind <= T_NEXT) || st.kind >= T_AGAIN_WHILE) st.to = land(st.at_to);
         st.leave_do = st.at_leave_do >= 0 ? land(st.at_leave_do) : nullptr;
         st.leave_for = st.at_leave_for >= 0 ? land(st.at_leave_for) : nullptr;
         if (st.kind == T_SELECT) {
@@ -819,6 +825,7 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     st->r = r;
     st->top = r->top;
     st->dst = r->dst;
+    st->cmp_mask = 0;
     switch (st->kind) {
     case T_LET:
     case T_STORE:
@@ -836,6 +843,13 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
         }
         return r->dst != loop;
     case T_SWAP: return !fast_swap_has_var(r, loop);
+    case T_IF:
+    case T_WHILE:
+    case T_UNTIL:
+    case T_TOP_WHILE:
+    case T_TOP_UNTIL:
+    case T_BOT_WHILE:
+    case T_BOT_UNTIL: st->cmp_mask = fast_cmp_mask(r->top, &st->cmp_var); return true;
     default: return true;
     }
 }
@@ -845,6 +859,23 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     fast_bad = false;
     *x = st->top->fn(st->top);
     return !fast_bad;
+}
+
+// Whether a condition step's condition holds: 1 or 0, or -1 when its form
+// gives up. A comparison of variables holding numbers (or of one with a
+// literal) is made here, without a call.
+[[gnu::always_inline]] static inline int cond_holds(const TightStep *st) {
+    if (st->cmp_mask) {
+        const FNode *f = st->top;
+        const Value *a = f->va, *b = st->cmp_var ? f->vb : nullptr;
+        if (a->kind == V_NUM && (!b || b->kind == V_NUM)) {
+            double x = a->num, y = b ? b->num : f->kb;
+            return st->cmp_mask >> ((x < y) | (x > y) << 1) & 1;   // at 0: equal or unordered, 1: less, 2: greater
+        }
+    }
+    double x;
+    if (!step_value(st, &x)) return -1;
+    return x != 0;
 }
 
 // Looks over every step: true when all can run from their compiled forms
@@ -1056,26 +1087,17 @@ template <bool FOR, bool UP>
             st = st->next;
             continue;
         case T_IF: {
-            double x;
-            if (!step_value(st, &x)) goto ordinary;
+            int h = cond_holds(st);
+            if (h < 0) goto ordinary;
             last = st->s;
-            st = x == 0 ? st->to : st->next;
+            st = h ? st->next : st->to;
             continue;
         }
-        case T_WHILE: {   // ends at 0
-            double x;
-            if (!step_value(st, &x)) goto ordinary;
-            if (x == 0) {
-                rc = DONE_EXIT_DO;
-                goto done;
-            }
-            st = st->next;
-            continue;
-        }
-        case T_UNTIL: {   // ends at anything else
-            double x;
-            if (!step_value(st, &x)) goto ordinary;
-            if (x != 0) {
+        case T_WHILE:
+        case T_UNTIL: {
+            int h = cond_holds(st);
+            if (h < 0) goto ordinary;
+            if (h != (st->kind == T_WHILE)) {
                 rc = DONE_EXIT_DO;
                 goto done;
             }
@@ -1096,23 +1118,18 @@ template <bool FOR, bool UP>
             st = st->next;
             if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
             continue;
-        case T_TOP_WHILE: {
-            double x;
-            if (!step_value(st, &x)) goto ordinary;
-            st = x != 0 ? st->next : st->to;
-            continue;
-        }
+        case T_TOP_WHILE:
         case T_TOP_UNTIL: {
-            double x;
-            if (!step_value(st, &x)) goto ordinary;
-            st = x == 0 ? st->next : st->to;
+            int h = cond_holds(st);
+            if (h < 0) goto ordinary;
+            st = h == (st->kind == T_TOP_WHILE) ? st->next : st->to;
             continue;
         }
         case T_BOT_WHILE:
         case T_BOT_UNTIL: {
-            double x;
-            if (!step_value(st, &x)) goto ordinary;
-            if ((x != 0) != (st->kind == T_BOT_WHILE)) {
+            int h = cond_holds(st);
+            if (h < 0) goto ordinary;
+            if (h != (st->kind == T_BOT_WHILE)) {
                 st = st->next;
                 continue;
             }
@@ -1126,6 +1143,18 @@ template <bool FOR, bool UP>
             if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
             tight_step();
             continue;
+        case T_AGAIN_WHILE:
+        case T_AGAIN_UNTIL: {   // T_BACK to its DO's first test (to), which is made here: one step fewer a pass
+            bool more_at = st->kind == T_AGAIN_WHILE;
+            st = st->to;
+            if (orv_stop_requested.load(std::memory_order_relaxed)) goto serve;
+            tight_step();
+            if (checked) continue;
+            int h = cond_holds(st);
+            if (h < 0) goto ordinary;
+            st = h == more_at ? st->next : st->to;
+            continue;
+        }
         case T_LEAVE:   // as T_EXIT leaves the nested DO or FOR, then on after it
             orv_cur_line = st->s->line;
             cur_file = st->s->file;

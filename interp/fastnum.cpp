@@ -2523,6 +2523,25 @@ int fast_var_k_kind(const FNode *f) {
     return 0;
 }
 
+int fast_cmp_mask(const FNode *f, bool *second_var) {
+    struct Form { int op, mask; };
+    static const Form forms[] = {{OP_EQ, 1}, {OP_NE, 6}, {OP_LT, 2}, {OP_GT, 4}, {OP_LE, 3}, {OP_GE, 5}};
+    for (const Form &form : forms) {
+        FastFn k = nullptr, v = nullptr;
+        switch (form.op) {
+        case OP_EQ: k = Bin<OP_EQ>::fn<M_V, M_K>, v = Bin<OP_EQ>::fn<M_V, M_V>; break;
+        case OP_NE: k = Bin<OP_NE>::fn<M_V, M_K>, v = Bin<OP_NE>::fn<M_V, M_V>; break;
+        case OP_LT: k = Bin<OP_LT>::fn<M_V, M_K>, v = Bin<OP_LT>::fn<M_V, M_V>; break;
+        case OP_GT: k = Bin<OP_GT>::fn<M_V, M_K>, v = Bin<OP_GT>::fn<M_V, M_V>; break;
+        case OP_LE: k = Bin<OP_LE>::fn<M_V, M_K>, v = Bin<OP_LE>::fn<M_V, M_V>; break;
+        default: k = Bin<OP_GE>::fn<M_V, M_K>, v = Bin<OP_GE>::fn<M_V, M_V>; break;
+        }
+        *second_var = f->fn == v;
+        if (f->fn == k || f->fn == v) return form.mask;
+    }
+    return 0;
+}
+
 int fast_fill_kind(const FastRoot *r, const Value *index_var) {
     if (!r->target || r->target->va != index_var) return 0;
     if (r->store == store_elem1<M_V, M_K>) return 1;

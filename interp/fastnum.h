@@ -226,6 +226,13 @@ int fast_fill_kind(const FastRoot *r, const Value *index_var);
 // compute it in place, giving up where f would.
 int fast_var_k_kind(const FNode *f);
 
+// Whether the compiled expression f is a comparison "v op k" or "v op w" of a
+// variable (f->va) with a literal (f->kb) or a variable (f->vb; *second_var
+// is then set): its answers as a mask, else 0. Bit 0 is set when it holds
+// for operands that are equal (or unordered), bit 1 when the first is less,
+// bit 2 when it is greater; a loop's step may then compute it in place.
+int fast_cmp_mask(const FNode *f, bool *second_var);
+
 // Runs the statement s (N_BUILTIN_STMT) from its compiled form when it is
 // APPEND of a number, found without effects, to a list of numbers: true when
 // it is done, false when the statement must run the ordinary way. Never raises.
