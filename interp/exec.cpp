@@ -475,14 +475,16 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // T_LOOP that looks again, now and then, after it ran (`tries`); once they
 // are, the steps are made again at the end of the pass (TightProg.regrow),
 // so that it runs inside them.
-// T_ADD_K and T_SUB_K are T_LETs of "v + k" and "v - k" (fast_var_k_kind),
-// computed in the step without a call. T_WAIT is a statement step (an
+// T_ADD_K to T_MOD_K are T_LETs of "v op k" (fast_var_k_kind), computed in
+// the step without a call, and T_ADD_N and T_SUB_N those of "v + e" and
+// "v - e" (fast_var_node_kind), with one call for e. T_WAIT is a statement step (an
 // assignment, SWAP, SUB call or IF) that no pass has run yet: it runs the
 // ordinary way, which compiles it, and its own kind (wait_kind) is put back
 // when the steps are next looked over.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
-       T_ADD_K, T_SUB_K, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL };
+       T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_WAIT, T_AGAIN_WHILE,
+       T_AGAIN_UNTIL };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -831,15 +833,30 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     case T_STORE:
     case T_ADD_K:
     case T_SUB_K:
+    case T_MUL_K:
+    case T_DIV_K:
+    case T_IDIV_K:
+    case T_MOD_K:
+    case T_ADD_N:
+    case T_SUB_N:
         if (st->s->kind != N_LET) return true;
         if (r->target) {   // an element or a field is never the variable
             st->kind = T_STORE;
             return true;
         }
         switch (fast_var_k_kind(r->top)) {
-        case 1: st->kind = T_ADD_K; break;
-        case -1: st->kind = T_SUB_K; break;
-        default: st->kind = T_LET; break;
+        case OP_ADD: st->kind = T_ADD_K; break;
+        case OP_SUB: st->kind = T_SUB_K; break;
+        case OP_MUL: st->kind = T_MUL_K; break;
+        case OP_DIV: st->kind = T_DIV_K; break;
+        case OP_IDIV: st->kind = T_IDIV_K; break;
+        case OP_MOD: st->kind = T_MOD_K; break;
+        default:
+            switch (fast_var_node_kind(r->top)) {
+            case OP_ADD: st->kind = T_ADD_N; break;
+            case OP_SUB: st->kind = T_SUB_N; break;
+            default: st->kind = T_LET; break;
+            }
         }
         return r->dst != loop;
     case T_SWAP: return !fast_swap_has_var(r, loop);
@@ -859,6 +876,52 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     fast_bad = false;
     *x = st->top->fn(st->top);
     return !fast_bad;
+}
+
+// A whole number as std::trunc and std::floor round it, exactly, without
+// the instruction for it that not every x86-64 processor has.
+static inline double whole_toward_zero(double q) {
+    if (!(std::fabs(q) < 4503599627370496.0)) return q;   // 2^52: whole already (or not finite)
+    return std::copysign((double)(int64_t)q, q);           // the sign of a zero kept
+}
+static inline double whole_below(double q) {
+    double t = whole_toward_zero(q);
+    return t > q ? t - 1 : t;
+}
+
+// The assignment of a T_ADD_K ... T_MOD_K step: its variable's number with
+// the literal, as the compiled form's arithmetic makes it (its IDIV and MOD
+// are never by 0); false where that form would give up.
+template <int KIND> [[gnu::always_inline]] static inline bool let_k(const TightStep *st) {
+    Value *d = st->dst;
+    const Value *a = st->top->va;
+    if (d->kind != V_NUM || a->kind != V_NUM) return false;
+    double x = a->num, k = st->top->kb, v;
+    if constexpr (KIND == T_ADD_K) v = x + k;
+    else if constexpr (KIND == T_SUB_K) v = x - k;
+    else if constexpr (KIND == T_MUL_K) v = x * k;
+    else if constexpr (KIND == T_DIV_K) v = x / k;
+    else if constexpr (KIND == T_IDIV_K) v = whole_toward_zero(x / k);
+    else v = x - whole_below(x / k) * k;
+    if (!std::isfinite(v)) return false;
+    d->num = v;
+    return true;
+}
+
+// The assignment of a T_ADD_N or T_SUB_N step: the node first, then the
+// variable, as the compiled form takes them.
+template <int KIND> [[gnu::always_inline]] static inline bool let_n(const TightStep *st) {
+    Value *d = st->dst;
+    if (d->kind != V_NUM) return false;
+    const FNode *e = st->top->nb;
+    fast_bad = false;
+    double y = e->fn(e);
+    const Value *a = st->top->va;
+    if (fast_bad || a->kind != V_NUM) return false;
+    double v = KIND == T_ADD_N ? a->num + y : a->num - y;
+    if (!std::isfinite(v)) return false;
+    d->num = v;
+    return true;
 }
 
 // Whether a condition step's condition holds: 1 or 0, or -1 when its form
@@ -1058,18 +1121,47 @@ template <bool FOR, bool UP>
             st = st->next;
             continue;
         }
+        // As T_LET, with the value computed here, giving up where the compiled form would.
         case T_ADD_K:
-        case T_SUB_K: {   // as T_LET, with the value computed here: v + k or v - k, giving up where it would
-            Value *d = st->dst;
-            const Value *a = st->top->va;
-            if (d->kind != V_NUM || a->kind != V_NUM) goto ordinary;
-            double v = st->kind == T_ADD_K ? a->num + st->top->kb : a->num - st->top->kb;
-            if (!std::isfinite(v)) goto ordinary;
-            d->num = v;
+            if (!let_k<T_ADD_K>(st)) goto ordinary;
             last = st->s;
             st = st->next;
             continue;
-        }
+        case T_SUB_K:
+            if (!let_k<T_SUB_K>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_MUL_K:
+            if (!let_k<T_MUL_K>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_DIV_K:
+            if (!let_k<T_DIV_K>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_IDIV_K:
+            if (!let_k<T_IDIV_K>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_MOD_K:
+            if (!let_k<T_MOD_K>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_ADD_N:
+            if (!let_n<T_ADD_N>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_SUB_N:
+            if (!let_n<T_SUB_N>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
         case T_WAIT: goto ordinary;
         case T_STORE:
             if (!fast_let_bound(st->r)) goto ordinary;

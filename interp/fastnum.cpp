@@ -2518,8 +2518,26 @@ FastProc *proc_get(Proc *p) {
 } // namespace
 
 int fast_var_k_kind(const FNode *f) {
-    if (f->fn == Bin<OP_ADD>::fn<M_V, M_K>) return 1;
-    if (f->fn == Bin<OP_SUB>::fn<M_V, M_K>) return -1;
+    struct Form { int op; FastFn fn; };
+    static const Form forms[] = {
+        {OP_ADD, Bin<OP_ADD>::fn<M_V, M_K>}, {OP_SUB, Bin<OP_SUB>::fn<M_V, M_K>},
+        {OP_MUL, Bin<OP_MUL>::fn<M_V, M_K>}, {OP_DIV, Bin<OP_DIV>::fn<M_V, M_K>},
+        {OP_IDIV, Bin<OP_IDIV>::fn<M_V, M_K>}, {OP_MOD, Bin<OP_MOD>::fn<M_V, M_K>},
+        // x * (1 / k) for a power of two k is x / k, bit for bit (by_pow2)
+        {OP_DIV, ByPow2<OP_DIV>::fn<M_V>}, {OP_IDIV, ByPow2<OP_IDIV>::fn<M_V>}, {OP_MOD, ByPow2<OP_MOD>::fn<M_V>},
+#ifdef FAST_ROUNDING
+        {OP_IDIV, BinSse41<OP_IDIV>::fn<M_V, M_K>}, {OP_MOD, BinSse41<OP_MOD>::fn<M_V, M_K>},
+        {OP_IDIV, ByPow2Sse41<OP_IDIV>::fn<M_V>}, {OP_MOD, ByPow2Sse41<OP_MOD>::fn<M_V>},
+#endif
+    };
+    for (const Form &form : forms)
+        if (f->fn == form.fn) return (form.op == OP_IDIV || form.op == OP_MOD) && f->kb == 0 ? 0 : form.op;
+    return 0;
+}
+
+int fast_var_node_kind(const FNode *f) {
+    if (f->fn == Bin<OP_ADD>::fn<M_V, M_N>) return OP_ADD;
+    if (f->fn == Bin<OP_SUB>::fn<M_V, M_N>) return OP_SUB;
     return 0;
 }
 

@@ -221,10 +221,15 @@ inline bool fast_call(Node *s) { return fast_stmt<fast_call_bound, fast_call_run
 // a variable (2): its kind then, else 0.
 int fast_fill_kind(const FastRoot *r, const Value *index_var);
 
-// Whether the compiled expression f is "v + k" (1) or "v - k" (-1), v a
-// variable (f->va) and k a literal (f->kb), else 0: a loop's step may then
-// compute it in place, giving up where f would.
+// Whether the compiled expression f is "v op k", v a variable (f->va), k a
+// literal (f->kb) and op +, -, *, /, \ or MOD (never by 0): op then (OP_ADD,
+// ...), else 0. A loop's step may then compute it in place, with the same
+// arithmetic, giving up where f would.
 int fast_var_k_kind(const FNode *f);
+
+// Whether the compiled expression f is "v + e" or "v - e", v a variable
+// (f->va) and e a compiled node (f->nb) taken first: OP_ADD or OP_SUB, else 0.
+int fast_var_node_kind(const FNode *f);
 
 // Whether the compiled expression f is a comparison "v op k" or "v op w" of a
 // variable (f->va) with a literal (f->kb) or a variable (f->vb; *second_var
