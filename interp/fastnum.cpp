@@ -676,6 +676,24 @@ FastFn bin_for(int op, int ma, int mb, bool in_order = false) {
     }
 }
 
+// Whether f compares an operand of mode M (a variable or a parameter) with
+// a literal, or with one of the same mode (*second is then set): its answers
+// as a mask, else 0. Bit 0 is set when it holds for equal (or unordered)
+// operands, bit 1 when the first is less, bit 2 when it is greater.
+template <int M> int cmp_mask_of(const FNode *f, bool *second) {
+    struct Form { FastFn k, m; int mask; };
+    static const Form forms[] = {
+        {Bin<OP_EQ>::fn<M, M_K>, Bin<OP_EQ>::fn<M, M>, 1}, {Bin<OP_NE>::fn<M, M_K>, Bin<OP_NE>::fn<M, M>, 6},
+        {Bin<OP_LT>::fn<M, M_K>, Bin<OP_LT>::fn<M, M>, 2}, {Bin<OP_GT>::fn<M, M_K>, Bin<OP_GT>::fn<M, M>, 4},
+        {Bin<OP_LE>::fn<M, M_K>, Bin<OP_LE>::fn<M, M>, 3}, {Bin<OP_GE>::fn<M, M_K>, Bin<OP_GE>::fn<M, M>, 5},
+    };
+    for (const Form &form : forms) {
+        *second = f->fn == form.m;
+        if (f->fn == form.k || f->fn == form.m) return form.mask;
+    }
+    return 0;
+}
+
 FastFn two_for(int kind, int ma, int mb) { return kind == N_AND ? pick2<And>(ma, mb) : pick2<Or>(ma, mb); }
 
 FastFn one_for(int kind, int ma) {
@@ -1789,8 +1807,11 @@ bool bind(FastRoot *r) {
 // frame slot `hidden` (t = b), STEP_LOAD one whose value is the main-program
 // variable at dst (a = t), and STEP_PUT a STEP_GLOBAL whose value is the
 // frame slot `hidden` (t = b).
+// STEP_UNLESS_CMP and STEP_WHEN_CMP are those whose e compares a frame slot
+// with a literal or with a slot (cmp_slot), made without a call: cmp_mask
+// holds its answers (as fast_cmp_mask).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
-       STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT };
+       STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -1802,8 +1823,11 @@ struct FastStep {
     // Filled in when the steps are final: the step at target, and whether
     // going there goes back (and so looks at a stop request).
     bool back;
+    unsigned char cmp_mask;   // (small, to keep a step 64 bytes)
+    bool cmp_slot;
     const FastStep *to;
 };
+static_assert(sizeof(FastStep) == 64, "a step is one cache line");
 // Parameters; frame slots in all (parameters, LOCALs, two per FOR); nesting.
 enum { FAST_PARAMS_MAX = 8, FAST_FRAME_MAX = 24, STEPS_DEPTH_MAX = 20, PROC_NEST_MAX = 32 };
 
@@ -1953,6 +1977,19 @@ inline bool note_once(const FastStep *s) {
             if (s->back && stop_asked()) return give_up();
             s = s->to;
             break;
+        case STEP_UNLESS_CMP:
+        case STEP_WHEN_CMP: {
+            const FNode *e = s->e;
+            double x = frame[e->pa], y = s->cmp_slot ? frame[e->pb] : e->kb;
+            bool holds = s->cmp_mask >> ((x < y) | (x > y) << 1) & 1;   // at 0: equal or unordered, 1: less, 2: greater
+            if (holds == (s->kind == STEP_UNLESS_CMP)) {
+                s++;
+                break;
+            }
+            if (s->back && stop_asked()) return give_up();
+            s = s->to;
+            break;
+        }
         default: __builtin_unreachable();   // STEP_RETURN and STEP_UNLESS are taken before the switch
         }
     }
@@ -2086,7 +2123,7 @@ struct StepsState {
 };
 
 FastStep step_of(int kind, const FNode *e = nullptr, int slot = 0) {
-    return FastStep{kind, slot, 0, 0, e, nullptr, nullptr, nullptr, 0, false, nullptr};
+    return FastStep{kind, slot, 0, 0, e, nullptr, nullptr, nullptr, 0, false, 0, false, nullptr};
 }
 
 bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest);
@@ -2421,6 +2458,11 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
         out[i] = steps[i];
         out[i].to = out + steps[i].target;
         out[i].back = steps[i].target <= (int)i;
+        if (out[i].kind == STEP_UNLESS || out[i].kind == STEP_WHEN) {
+            int mask = cmp_mask_of<M_P>(out[i].e, &out[i].cmp_slot);
+            if (mask) out[i].kind = out[i].kind == STEP_UNLESS ? STEP_UNLESS_CMP : STEP_WHEN_CMP;
+            out[i].cmp_mask = (unsigned char)mask;
+        }
     }
     fp->locals_from = n;
     fp->locals_to = n + (int)b.locals.size();
@@ -2541,24 +2583,7 @@ int fast_var_node_kind(const FNode *f) {
     return 0;
 }
 
-int fast_cmp_mask(const FNode *f, bool *second_var) {
-    struct Form { int op, mask; };
-    static const Form forms[] = {{OP_EQ, 1}, {OP_NE, 6}, {OP_LT, 2}, {OP_GT, 4}, {OP_LE, 3}, {OP_GE, 5}};
-    for (const Form &form : forms) {
-        FastFn k = nullptr, v = nullptr;
-        switch (form.op) {
-        case OP_EQ: k = Bin<OP_EQ>::fn<M_V, M_K>, v = Bin<OP_EQ>::fn<M_V, M_V>; break;
-        case OP_NE: k = Bin<OP_NE>::fn<M_V, M_K>, v = Bin<OP_NE>::fn<M_V, M_V>; break;
-        case OP_LT: k = Bin<OP_LT>::fn<M_V, M_K>, v = Bin<OP_LT>::fn<M_V, M_V>; break;
-        case OP_GT: k = Bin<OP_GT>::fn<M_V, M_K>, v = Bin<OP_GT>::fn<M_V, M_V>; break;
-        case OP_LE: k = Bin<OP_LE>::fn<M_V, M_K>, v = Bin<OP_LE>::fn<M_V, M_V>; break;
-        default: k = Bin<OP_GE>::fn<M_V, M_K>, v = Bin<OP_GE>::fn<M_V, M_V>; break;
-        }
-        *second_var = f->fn == v;
-        if (f->fn == k || f->fn == v) return form.mask;
-    }
-    return 0;
-}
+int fast_cmp_mask(const FNode *f, bool *second_var) { return cmp_mask_of<M_V>(f, second_var); }
 
 int fast_fill_kind(const FastRoot *r, const Value *index_var) {
     if (!r->target || r->target->va != index_var) return 0;

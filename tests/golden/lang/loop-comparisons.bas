@@ -1,6 +1,7 @@
-' Comparisons in loop tests and IFs are made in the loop's steps: each
-' operator, against a literal and a variable, with equal values, -0 and
-' fractions, in every kind of test; an operand that is not a number raises.
+' Comparisons in loop tests and IFs are made in the loop's steps, and in
+' the steps of compiled FUNCTION bodies: each operator, against a literal
+' and a variable, with equal values, -0 and fractions, in every kind of
+' test; an operand that is not a number raises.
 DIM hits(6)
 FOR i = 1 TO 9
   x = (i - 5) / 2: y = 0.5
@@ -68,7 +69,7 @@ FOR i = 1 TO 3
     PRINT ERR$; " at"; ERRLINE
   END TRY
 NEXT i
-' expect: done 1  2 done 2  2 A whole structure cannot be used in an expression - use its fields, e.g. a.x at 64
+' expect: done 1  2 done 2  2 A whole structure cannot be used in an expression - use its fields, e.g. a.x at 65
 s = 0
 TRY
   FOR i = 1 TO 40
@@ -82,7 +83,7 @@ TRY
 CATCH
   PRINT ERR$; " at"; ERRLINE; i; s
 END TRY
-' expect: A whole structure cannot be used in an expression - use its fields, e.g. a.x at 79  30  89
+' expect: A whole structure cannot be used in an expression - use its fields, e.g. a.x at 80  30  89
 s = 0
 TRY
   FOR i = 1 TO 40
@@ -95,4 +96,31 @@ TRY
 CATCH
   PRINT ERR$; " at"; ERRLINE; i; w; s
 END TRY
-' expect: Division by zero at 92  10 -15  20
+' expect: Division by zero at 93  10 -15  20
+FUNCTION tally(x, y)
+  LOCAL n, m
+  IF x = y THEN n = n + 1
+  IF x <> 0.5 THEN n = n + 2
+  IF x < y THEN n = n + 4
+  IF x > 0 THEN n = n + 8
+  IF x <= y THEN n = n + 16
+  IF x >= -0.5 THEN n = n + 32
+  m = x
+  DO WHILE m < 3
+    m = m + 1
+    n = n + 100
+  LOOP
+  DO UNTIL m <= y
+    m = m - 1
+    n = n + 1000
+  LOOP
+  tally = n
+END FUNCTION
+FOR i = -2 TO 2
+  PRINT tally(i / 2, 0.5); tally(i / 2, i / 2); tally(i / 2, -1)
+NEXT i
+' expect:  3422  4419  4419
+' expect:  3454  4451  5434
+' expect:  3354  3351  4334
+' expect:  3357  3357  5340
+' expect:  3242  2259  4242
