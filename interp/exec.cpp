@@ -477,14 +477,16 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // so that it runs inside them.
 // T_ADD_K to T_MOD_K are T_LETs of "v op k" (fast_var_k_kind), computed in
 // the step without a call, and T_ADD_N and T_SUB_N those of "v + e" and
-// "v - e" (fast_var_node_kind), with one call for e. T_WAIT is a statement step (an
+// "v - e" (fast_var_node_kind), with one call for e. T_LET_EL is a T_LET of
+// an element "a(w)" (fast_is_elem_read), and T_STORE_K to T_STORE_N are
+// T_STOREs into "a(w)" (fast_elem_store_kind), made in the step likewise. T_WAIT is a statement step (an
 // assignment, SWAP, SUB call or IF) that no pass has run yet: it runs the
 // ordinary way, which compiles it, and its own kind (wait_kind) is put back
 // when the steps are next looked over.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
-       T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_WAIT, T_AGAIN_WHILE,
-       T_AGAIN_UNTIL };
+       T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_LET_EL, T_STORE_K,
+       T_STORE_V, T_STORE_EL, T_STORE_N, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -839,9 +841,20 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     case T_MOD_K:
     case T_ADD_N:
     case T_SUB_N:
+    case T_LET_EL:
+    case T_STORE_K:
+    case T_STORE_V:
+    case T_STORE_EL:
+    case T_STORE_N:
         if (st->s->kind != N_LET) return true;
         if (r->target) {   // an element or a field is never the variable
-            st->kind = T_STORE;
+            switch (fast_elem_store_kind(r)) {
+            case FAST_STORE_K: st->kind = T_STORE_K; break;
+            case FAST_STORE_V: st->kind = T_STORE_V; break;
+            case FAST_STORE_EL: st->kind = T_STORE_EL; break;
+            case FAST_STORE_N: st->kind = T_STORE_N; break;
+            default: st->kind = T_STORE; break;
+            }
             return true;
         }
         switch (fast_var_k_kind(r->top)) {
@@ -855,7 +868,7 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
             switch (fast_var_node_kind(r->top)) {
             case OP_ADD: st->kind = T_ADD_N; break;
             case OP_SUB: st->kind = T_SUB_N; break;
-            default: st->kind = T_LET; break;
+            default: st->kind = fast_is_elem_read(r->top) ? T_LET_EL : T_LET; break;
             }
         }
         return r->dst != loop;
@@ -920,6 +933,41 @@ template <int KIND> [[gnu::always_inline]] static inline bool let_n(const TightS
     if (fast_bad || a->kind != V_NUM) return false;
     double v = KIND == T_ADD_N ? a->num + y : a->num - y;
     if (!std::isfinite(v)) return false;
+    d->num = v;
+    return true;
+}
+
+// The element "a(w)" of a compiled form (its array f->arr, at its variable
+// f->va) when it holds a number; else nullptr, where the form gives up.
+[[gnu::always_inline]] static inline Value *elem_num_at(const FNode *f) {
+    const Value *w = f->va;
+    if (w->kind != V_NUM) return nullptr;
+    Value *e = elem1_at(f->arr, w->num);
+    return e && e->kind == V_NUM ? e : nullptr;
+}
+
+// The assignment of a T_STORE_K ... T_STORE_N step, as its compiled store
+// makes it: the value first, then the element; false where it gives up.
+template <int KIND> [[gnu::always_inline]] static inline bool store_el(const TightStep *st) {
+    const FastRoot *r = st->r;
+    const FNode *top = r->top;
+    double v;
+    if constexpr (KIND == T_STORE_K) {
+        v = top->ka;
+    } else if constexpr (KIND == T_STORE_V) {
+        if (top->va->kind != V_NUM) return false;
+        v = top->va->num;
+    } else if constexpr (KIND == T_STORE_EL) {
+        const Value *e = elem_num_at(top);
+        if (!e) return false;
+        v = e->num;
+    } else {
+        fast_bad = false;
+        v = top->fn(top);
+        if (fast_bad) return false;
+    }
+    Value *d = elem_num_at(r->target);
+    if (!d) return false;
     d->num = v;
     return true;
 }
@@ -1149,6 +1197,35 @@ template <bool FOR, bool UP>
             continue;
         case T_MOD_K:
             if (!let_k<T_MOD_K>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_LET_EL: {
+            Value *d = st->dst;
+            const Value *e = elem_num_at(st->top);
+            if (d->kind != V_NUM || !e) goto ordinary;
+            d->num = e->num;
+            last = st->s;
+            st = st->next;
+            continue;
+        }
+        case T_STORE_K:
+            if (!store_el<T_STORE_K>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_STORE_V:
+            if (!store_el<T_STORE_V>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_STORE_EL:
+            if (!store_el<T_STORE_EL>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_STORE_N:
+            if (!store_el<T_STORE_N>(st)) goto ordinary;
             last = st->s;
             st = st->next;
             continue;

@@ -2585,6 +2585,16 @@ int fast_var_node_kind(const FNode *f) {
 
 int fast_cmp_mask(const FNode *f, bool *second_var) { return cmp_mask_of<M_V>(f, second_var); }
 
+int fast_elem_store_kind(const FastRoot *r) {
+    if (r->store == store_elem1<M_V, M_K>) return FAST_STORE_K;
+    if (r->store == store_elem1<M_V, M_V>) return FAST_STORE_V;
+    if (r->store == store_elem1<M_V, M_EL>) return FAST_STORE_EL;
+    if (r->store == store_elem1<M_V, M_N>) return FAST_STORE_N;
+    return FAST_STORE_OTHER;
+}
+
+bool fast_is_elem_read(const FNode *f) { return f->fn == elem1_fn<M_V>; }
+
 int fast_fill_kind(const FastRoot *r, const Value *index_var) {
     if (!r->target || r->target->va != index_var) return 0;
     if (r->store == store_elem1<M_V, M_K>) return 1;

@@ -1,0 +1,53 @@
+' Element reads and stores at a variable index run in a loop's steps as
+' their compiled forms do: whole and fractional indices, every kind of
+' value, and the errors of a bad index or value at their own lines.
+DIM a(40), b(40)
+FOR i = 1 TO 40: a(i) = i * i: NEXT i
+i = 1: j = 40
+DO WHILE i < j
+  t = a(i): a(i) = a(j): a(j) = t
+  i = i + 1: j = j - 1
+LOOP
+FOR i = 1 TO 40
+  b(i) = a(i)
+  k = i / 4
+  b(i) = b(i) + a(k)
+NEXT i
+sa = 0: sb = 0
+FOR i = 1 TO 40: sa = sa + a(i) * i: sb = sb + b(i) * i: NEXT i
+PRINT a(1); a(40); b(1); b(2); b(40); sa; sb
+' expect:  1600  1  1600  3121  962  235340  1193129
+FOR i = 0 TO 40
+  a(i) = 7
+  b(i) = i - 30
+  IF b(i) > 3 THEN a(i) = b(i)
+NEXT i
+FOR i = 30 TO 40: PRINT a(i);: NEXT i
+PRINT   ' expect:  7  7  7  7  4  5  6  7  8  9  10
+TYPE P
+  x
+END TYPE
+DIM r AS P
+DIM bad(6)
+bad(1) = 41: bad(2) = -1: bad(3) = 1E300: bad(4) = 0.5: bad(5) = 40.5
+FOR c = 1 TO 6
+  kv = bad(c)
+  IF c = 6 THEN kv = r
+  TRY
+    FOR i = 1 TO 60
+      k = i MOD 40 + 1
+      IF i = 50 THEN k = kv
+      IF c MOD 2 = 0 THEN t = a(k) ELSE a(k) = t
+      b(k MOD 41) = a(k)
+    NEXT i
+    PRINT "ran"; k
+  CATCH
+    PRINT ERR$; " at"; ERRLINE; i
+  END TRY
+NEXT c
+' expect: Index 41 out of range for array A (0 TO 40) at 40  50
+' expect: Index -1 out of range for array A (0 TO 40) at 40  50
+' expect: Index 9223372036854775807 out of range for array A (0 TO 40) at 40  50
+' expect: ran 21
+' expect: Index 41 out of range for array A (0 TO 40) at 40  50
+' expect: Expected a number, found a structure (use a field, e.g. a.x) at 40  50
