@@ -477,15 +477,18 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // so that it runs inside them.
 // T_ADD_K to T_MOD_K are T_LETs of "v op k" (fast_var_k_kind), computed in
 // the step without a call, and T_ADD_N and T_SUB_N those of "v + e" and
-// "v - e" (fast_var_node_kind), with one call for e. T_LET_EL is a T_LET of
-// an element "a(w)" (fast_is_elem_read), and T_STORE_K to T_STORE_N are
-// T_STOREs into "a(w)" (fast_elem_store_kind), made in the step likewise. T_WAIT is a statement step (an
+// "v - e" (fast_var_node_kind), with one call for e, and T_ADD_EL and
+// T_SUB_EL those of "v + b(w)" and "v - b(w)" (fast_var_elem_kind). T_LET_EL is a T_LET of
+// an element "a(w)" or "a(w + k)" (fast_elem_read_kind), and T_STORE_K to
+// T_STORE_N are T_STOREs into one (fast_elem_store_kind), made in the step
+// likewise; `at_plus` and `value_plus` are the k of the target and of an
+// element that is the value (0 for "a(w)"). T_WAIT is a statement step (an
 // assignment, SWAP, SUB call or IF) that no pass has run yet: it runs the
 // ordinary way, which compiles it, and its own kind (wait_kind) is put back
 // when the steps are next looked over.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
-       T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_LET_EL, T_STORE_K,
+       T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_ADD_EL, T_SUB_EL, T_LET_EL, T_STORE_K,
        T_STORE_V, T_STORE_EL, T_STORE_N, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL };
 struct TightStep {
     int kind;
@@ -511,6 +514,7 @@ struct TightStep {
     // literal or a variable: its answers (fast_cmp_mask), else 0.
     int cmp_mask;
     bool cmp_var;
+    double at_plus, value_plus;   // T_LET_EL, T_STORE_K ... T_STORE_N: see above
     // While the steps are made: next, to, after, leave_do and leave_for as
     // positions (jumps not yet followed; -1 for none).
     int at_next, at_to, at_after, at_leave_do, at_leave_for;
@@ -841,6 +845,8 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     case T_MOD_K:
     case T_ADD_N:
     case T_SUB_N:
+    case T_ADD_EL:
+    case T_SUB_EL:
     case T_LET_EL:
     case T_STORE_K:
     case T_STORE_V:
@@ -848,10 +854,15 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     case T_STORE_N:
         if (st->s->kind != N_LET) return true;
         if (r->target) {   // an element or a field is never the variable
-            switch (fast_elem_store_kind(r)) {
+            bool target_plus;
+            int value = fast_elem_store_kind(r, &target_plus);
+            st->at_plus = target_plus ? r->target->ka : 0;
+            st->value_plus = value == FAST_STORE_ELK ? r->top->ka : 0;
+            switch (value) {
             case FAST_STORE_K: st->kind = T_STORE_K; break;
             case FAST_STORE_V: st->kind = T_STORE_V; break;
-            case FAST_STORE_EL: st->kind = T_STORE_EL; break;
+            case FAST_STORE_EL:
+            case FAST_STORE_ELK: st->kind = T_STORE_EL; break;
             case FAST_STORE_N: st->kind = T_STORE_N; break;
             default: st->kind = T_STORE; break;
             }
@@ -868,7 +879,18 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
             switch (fast_var_node_kind(r->top)) {
             case OP_ADD: st->kind = T_ADD_N; break;
             case OP_SUB: st->kind = T_SUB_N; break;
-            default: st->kind = fast_is_elem_read(r->top) ? T_LET_EL : T_LET; break;
+            default:
+                bool plus;
+                int op = fast_var_elem_kind(r->top, &plus);
+                if (op) {
+                    st->kind = op == OP_ADD ? T_ADD_EL : T_SUB_EL;
+                    st->value_plus = plus ? r->top->kb : 0;
+                    break;
+                }
+                int read = fast_elem_read_kind(r->top);
+                st->kind = read ? T_LET_EL : T_LET;
+                st->value_plus = read == 2 ? r->top->ka : 0;
+                break;
             }
         }
         return r->dst != loop;
@@ -937,13 +959,30 @@ template <int KIND> [[gnu::always_inline]] static inline bool let_n(const TightS
     return true;
 }
 
-// The element "a(w)" of a compiled form (its array f->arr, at its variable
-// f->va) when it holds a number; else nullptr, where the form gives up.
-[[gnu::always_inline]] static inline Value *elem_num_at(const FNode *f) {
-    const Value *w = f->va;
+// The element "a(w + plus)" of a compiled form (its array f->arr, at its
+// variable f->va) when it holds a number; else nullptr, where the form
+// gives up. (An index of w alone, plus 0, is w exactly: -0 is index 0.)
+[[gnu::always_inline]] static inline Value *elem_num_at(const Value *w, const ArrayBlock *arr, double plus) {
     if (w->kind != V_NUM) return nullptr;
-    Value *e = elem1_at(f->arr, w->num);
+    double at = w->num + plus;
+    if (!std::isfinite(at)) return nullptr;
+    Value *e = elem1_at(arr, at);
     return e && e->kind == V_NUM ? e : nullptr;
+}
+[[gnu::always_inline]] static inline Value *elem_num_at(const FNode *f, double plus) {
+    return elem_num_at(f->va, f->arr, plus);
+}
+
+// The assignment of a T_ADD_EL or T_SUB_EL step, as its compiled form makes it.
+template <int KIND> [[gnu::always_inline]] static inline bool let_el(const TightStep *st) {
+    Value *d = st->dst;
+    const FNode *f = st->top;
+    const Value *a = f->va, *e = elem_num_at(f->vb, f->arr_b, st->value_plus);
+    if (d->kind != V_NUM || a->kind != V_NUM || !e) return false;
+    double v = KIND == T_ADD_EL ? a->num + e->num : a->num - e->num;
+    if (!std::isfinite(v)) return false;
+    d->num = v;
+    return true;
 }
 
 // The assignment of a T_STORE_K ... T_STORE_N step, as its compiled store
@@ -958,7 +997,7 @@ template <int KIND> [[gnu::always_inline]] static inline bool store_el(const Tig
         if (top->va->kind != V_NUM) return false;
         v = top->va->num;
     } else if constexpr (KIND == T_STORE_EL) {
-        const Value *e = elem_num_at(top);
+        const Value *e = elem_num_at(top, st->value_plus);
         if (!e) return false;
         v = e->num;
     } else {
@@ -966,7 +1005,7 @@ template <int KIND> [[gnu::always_inline]] static inline bool store_el(const Tig
         v = top->fn(top);
         if (fast_bad) return false;
     }
-    Value *d = elem_num_at(r->target);
+    Value *d = elem_num_at(r->target, st->at_plus);
     if (!d) return false;
     d->num = v;
     return true;
@@ -1200,9 +1239,19 @@ template <bool FOR, bool UP>
             last = st->s;
             st = st->next;
             continue;
+        case T_ADD_EL:
+            if (!let_el<T_ADD_EL>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_SUB_EL:
+            if (!let_el<T_SUB_EL>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
         case T_LET_EL: {
             Value *d = st->dst;
-            const Value *e = elem_num_at(st->top);
+            const Value *e = elem_num_at(st->top, st->value_plus);
             if (d->kind != V_NUM || !e) goto ordinary;
             d->num = e->num;
             last = st->s;

@@ -2577,6 +2577,13 @@ int fast_var_k_kind(const FNode *f) {
     return 0;
 }
 
+int fast_var_elem_kind(const FNode *f, bool *plus) {
+    *plus = f->fn == Bin<OP_ADD>::fn<M_V, M_ELK> || f->fn == Bin<OP_SUB>::fn<M_V, M_ELK>;
+    if (f->fn == Bin<OP_ADD>::fn<M_V, M_EL> || f->fn == Bin<OP_ADD>::fn<M_V, M_ELK>) return OP_ADD;
+    if (f->fn == Bin<OP_SUB>::fn<M_V, M_EL> || f->fn == Bin<OP_SUB>::fn<M_V, M_ELK>) return OP_SUB;
+    return 0;
+}
+
 int fast_var_node_kind(const FNode *f) {
     if (f->fn == Bin<OP_ADD>::fn<M_V, M_N>) return OP_ADD;
     if (f->fn == Bin<OP_SUB>::fn<M_V, M_N>) return OP_SUB;
@@ -2585,15 +2592,21 @@ int fast_var_node_kind(const FNode *f) {
 
 int fast_cmp_mask(const FNode *f, bool *second_var) { return cmp_mask_of<M_V>(f, second_var); }
 
-int fast_elem_store_kind(const FastRoot *r) {
-    if (r->store == store_elem1<M_V, M_K>) return FAST_STORE_K;
-    if (r->store == store_elem1<M_V, M_V>) return FAST_STORE_V;
-    if (r->store == store_elem1<M_V, M_EL>) return FAST_STORE_EL;
-    if (r->store == store_elem1<M_V, M_N>) return FAST_STORE_N;
+template <int MI> int elem_store_kind(const FastRoot *r) {
+    if (r->store == store_elem1<MI, M_K>) return FAST_STORE_K;
+    if (r->store == store_elem1<MI, M_V>) return FAST_STORE_V;
+    if (r->store == store_elem1<MI, M_EL>) return FAST_STORE_EL;
+    if (r->store == store_elem1<MI, M_ELK>) return FAST_STORE_ELK;
+    if (r->store == store_elem1<MI, M_N>) return FAST_STORE_N;
     return FAST_STORE_OTHER;
 }
 
-bool fast_is_elem_read(const FNode *f) { return f->fn == elem1_fn<M_V>; }
+int fast_elem_store_kind(const FastRoot *r, bool *target_plus) {
+    *target_plus = r->target && r->target->loc == elem1_loc<M_VK>;
+    return *target_plus ? elem_store_kind<M_VK>(r) : elem_store_kind<M_V>(r);
+}
+
+int fast_elem_read_kind(const FNode *f) { return f->fn == elem1_fn<M_V> ? 1 : f->fn == elem1_fn<M_VK> ? 2 : 0; }
 
 int fast_fill_kind(const FastRoot *r, const Value *index_var) {
     if (!r->target || r->target->va != index_var) return 0;

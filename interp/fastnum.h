@@ -227,22 +227,29 @@ int fast_fill_kind(const FastRoot *r, const Value *index_var);
 // arithmetic, giving up where f would.
 int fast_var_k_kind(const FNode *f);
 
-// Whether the compiled assignment r is "a(v) = x" for a one-dimensional
-// array a (r->target->arr) and a variable v (r->target->va), with x a
-// literal (FAST_STORE_K: r->top->ka), a variable (FAST_STORE_V:
-// r->top->va), an element "b(w)" (FAST_STORE_EL: as fast_is_elem_read
-// finds it, r->top) or a compiled node (FAST_STORE_N: r->top): which, else
-// FAST_STORE_OTHER. The value is taken before the element.
-enum { FAST_STORE_OTHER, FAST_STORE_K, FAST_STORE_V, FAST_STORE_EL, FAST_STORE_N };
-int fast_elem_store_kind(const FastRoot *r);
+// Whether the compiled expression f is an element of the one-dimensional
+// array f->arr at the variable f->va, "a(v)" (1) or "a(v + k)" (2, k in
+// f->ka; "a(v - k)" too), else 0.
+int fast_elem_read_kind(const FNode *f);
 
-// Whether the compiled expression f is "a(v)", an element of the
-// one-dimensional array f->arr at the variable f->va.
-bool fast_is_elem_read(const FNode *f);
+// Whether the compiled assignment r is "a(v) = x" or "a(v + k) = x" (then
+// *target_plus is set), its target as fast_elem_read_kind finds it, with x a
+// literal (FAST_STORE_K: r->top->ka), a variable (FAST_STORE_V:
+// r->top->va), an element "b(w)" or "b(w + k)" (FAST_STORE_EL,
+// FAST_STORE_ELK: r->top) or a compiled node (FAST_STORE_N: r->top): which,
+// else FAST_STORE_OTHER. The value is taken before the element.
+enum { FAST_STORE_OTHER, FAST_STORE_K, FAST_STORE_V, FAST_STORE_EL, FAST_STORE_ELK, FAST_STORE_N };
+int fast_elem_store_kind(const FastRoot *r, bool *target_plus);
 
 // Whether the compiled expression f is "v + e" or "v - e", v a variable
 // (f->va) and e a compiled node (f->nb) taken first: OP_ADD or OP_SUB, else 0.
 int fast_var_node_kind(const FNode *f);
+
+// Whether the compiled expression f is "v + b(w)" or "v - b(w)", v a
+// variable (f->va) and b(w) an element of the one-dimensional array
+// f->arr_b at the variable f->vb, or at f->vb + f->kb (then *plus is set):
+// OP_ADD or OP_SUB, else 0.
+int fast_var_elem_kind(const FNode *f, bool *plus);
 
 // Whether the compiled expression f is a comparison "v op k" or "v op w" of a
 // variable (f->va) with a literal (f->kb) or a variable (f->vb; *second_var

@@ -1,7 +1,7 @@
-' Element reads and stores at a variable index run in a loop's steps as
+' Element reads and stores at a variable index (or one plus a literal) run in a loop's steps as
 ' their compiled forms do: whole and fractional indices, every kind of
 ' value, and the errors of a bad index or value at their own lines.
-DIM a(40), b(40)
+DIM a(40), b(40), e(40), g(41)
 FOR i = 1 TO 40: a(i) = i * i: NEXT i
 i = 1: j = 40
 DO WHILE i < j
@@ -51,3 +51,36 @@ NEXT c
 ' expect: ran 21
 ' expect: Index 41 out of range for array A (0 TO 40) at 40  50
 ' expect: Expected a number, found a structure (use a field, e.g. a.x) at 40  50
+FOR i = 0 TO 40: e(i) = i: NEXT i
+FOR i = 1 TO 39
+  IF e(i) > e(i + 1) - 2 THEN
+    t = e(i + 1)
+    e(i + 1) = e(i - 1)
+    e(i - 1) = t
+  END IF
+  g(i + 1) = e(i - 1)
+  g(i - 1) = 3
+  g(i + 2) = g(i + 1)
+  s = s + e(i + 1) - g(i)
+  s = s - e(i - 1)
+  s = s + e(i)
+NEXT i
+FOR i = 0 TO 40 STEP 5: PRINT e(i); g(i);: NEXT i
+PRINT s
+' expect:  2  3  5  3  12  3  15  3  22  3  25  3  32  3  35  3  0  40 -723
+FOR m = 1 TO 3
+  TRY
+    FOR i = 1 TO 60
+      q = i MOD 30 + 1
+      IF i = 50 THEN q = 42
+      IF m = 1 THEN e(q + 1) = 5
+      IF m = 2 THEN s = s - e(q + 1)
+      IF m = 3 THEN t = e(q - 1)
+    NEXT i
+  CATCH
+    PRINT ERR$; " at"; ERRLINE; i
+  END TRY
+NEXT m
+' expect: Index 43 out of range for array E (0 TO 40) at 76  50
+' expect: Index 43 out of range for array E (0 TO 40) at 77  50
+' expect: Index 41 out of range for array E (0 TO 40) at 78  50
