@@ -694,6 +694,21 @@ template <int M> int cmp_mask_of(const FNode *f, bool *second) {
     return 0;
 }
 
+// The same for a compiled node compared with a literal, or with a parameter (*slot set).
+int cmp_node_mask(const FNode *f, bool *slot) {
+    struct Form { FastFn k, p; int mask; };
+    static const Form forms[] = {
+        {Bin<OP_EQ>::fn<M_N, M_K>, Bin<OP_EQ>::fn<M_N, M_P>, 1}, {Bin<OP_NE>::fn<M_N, M_K>, Bin<OP_NE>::fn<M_N, M_P>, 6},
+        {Bin<OP_LT>::fn<M_N, M_K>, Bin<OP_LT>::fn<M_N, M_P>, 2}, {Bin<OP_GT>::fn<M_N, M_K>, Bin<OP_GT>::fn<M_N, M_P>, 4},
+        {Bin<OP_LE>::fn<M_N, M_K>, Bin<OP_LE>::fn<M_N, M_P>, 3}, {Bin<OP_GE>::fn<M_N, M_K>, Bin<OP_GE>::fn<M_N, M_P>, 5},
+    };
+    for (const Form &form : forms) {
+        *slot = f->fn == form.p;
+        if (f->fn == form.k || f->fn == form.p) return form.mask;
+    }
+    return 0;
+}
+
 FastFn two_for(int kind, int ma, int mb) { return kind == N_AND ? pick2<And>(ma, mb) : pick2<Or>(ma, mb); }
 
 FastFn one_for(int kind, int ma) {
@@ -1807,8 +1822,9 @@ bool bind(FastRoot *r) {
 // frame slot `hidden` (t = b), STEP_LOAD one whose value is the main-program
 // variable at dst (a = t), and STEP_PUT a STEP_GLOBAL whose value is the
 // frame slot `hidden` (t = b).
-// STEP_UNLESS_CMP and STEP_WHEN_CMP are those whose e compares a frame slot
-// with a literal or with a slot (cmp_slot), made without a call: cmp_mask
+// STEP_UNLESS_CMP and STEP_WHEN_CMP are those whose e compares a frame slot,
+// or a compiled node (cmp_node, called), with a literal or with a slot
+// (cmp_slot), made without a call of e: cmp_mask
 // holds its answers (as fast_cmp_mask).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP };
@@ -1824,7 +1840,7 @@ struct FastStep {
     // going there goes back (and so looks at a stop request).
     bool back;
     unsigned char cmp_mask;   // (small, to keep a step 64 bytes)
-    bool cmp_slot;
+    bool cmp_slot, cmp_node;
     const FastStep *to;
 };
 static_assert(sizeof(FastStep) == 64, "a step is one cache line");
@@ -1980,7 +1996,14 @@ inline bool note_once(const FastStep *s) {
         case STEP_UNLESS_CMP:
         case STEP_WHEN_CMP: {
             const FNode *e = s->e;
-            double x = frame[e->pa], y = s->cmp_slot ? frame[e->pb] : e->kb;
+            double x;
+            if (s->cmp_node) {
+                x = e->na->fn(e->na);
+                if (fast_bad) return 0;
+            } else {
+                x = frame[e->pa];
+            }
+            double y = s->cmp_slot ? frame[e->pb] : e->kb;
             bool holds = s->cmp_mask >> ((x < y) | (x > y) << 1) & 1;   // at 0: equal or unordered, 1: less, 2: greater
             if (holds == (s->kind == STEP_UNLESS_CMP)) {
                 s++;
@@ -2122,8 +2145,18 @@ struct StepsState {
     std::vector<Loop> loops;
 };
 
+// The operands of a chain of ANDs (a AND b AND c ...), left to right; x alone otherwise.
+void and_parts(Node *x, std::vector<Node *> &parts) {
+    if (x->kind != N_AND) {
+        parts.push_back(x);
+        return;
+    }
+    and_parts(x->a, parts);
+    and_parts(x->b, parts);
+}
+
 FastStep step_of(int kind, const FNode *e = nullptr, int slot = 0) {
-    return FastStep{kind, slot, 0, 0, e, nullptr, nullptr, nullptr, 0, false, 0, false, nullptr};
+    return FastStep{kind, slot, 0, 0, e, nullptr, nullptr, nullptr, 0, false, 0, false, false, nullptr};
 }
 
 bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest);
@@ -2296,19 +2329,23 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             if (g.kind == STEP_SET && e->fn == var_fn) g.kind = STEP_LOAD, g.dst = e->va;
             out.push_back(g);
         } else if (s->kind == N_IF) {
-            const FNode *c = compile_node(b, s->a, 0);
-            if (!c) return false;
-            size_t test = out.size();
-            out.push_back(step_of(STEP_UNLESS, c));
+            // IF a AND b ... tests a, then b, as AND looks at b only when a holds.
+            std::vector<Node *> parts;
+            and_parts(s->a, parts);
+            std::vector<size_t> tests;
+            for (Node *part : parts) {
+                const FNode *c = compile_node(b, part, 0);
+                if (!c) return false;
+                tests.push_back(out.size());
+                out.push_back(step_of(STEP_UNLESS, c));
+            }
             if (!compile_steps(b, st, s->b, out, nest + 1)) return false;
+            size_t jump = out.size();
+            if (s->c) out.push_back(step_of(STEP_JUMP));
+            for (size_t test : tests) out[test].target = (int)out.size();
             if (s->c) {
-                size_t jump = out.size();
-                out.push_back(step_of(STEP_JUMP));
-                out[test].target = (int)out.size();
                 if (!compile_steps(b, st, s->c, out, nest + 1)) return false;
                 out[jump].target = (int)out.size();
-            } else {
-                out[test].target = (int)out.size();
             }
         } else if (s->kind == N_FOR) {
             // Over a parameter or LOCAL: a name of the main program would be an effect.
@@ -2460,6 +2497,7 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
         out[i].back = steps[i].target <= (int)i;
         if (out[i].kind == STEP_UNLESS || out[i].kind == STEP_WHEN) {
             int mask = cmp_mask_of<M_P>(out[i].e, &out[i].cmp_slot);
+            if (!mask) out[i].cmp_node = (mask = cmp_node_mask(out[i].e, &out[i].cmp_slot)) != 0;
             if (mask) out[i].kind = out[i].kind == STEP_UNLESS ? STEP_UNLESS_CMP : STEP_WHEN_CMP;
             out[i].cmp_mask = (unsigned char)mask;
         }
