@@ -913,17 +913,6 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     return !fast_bad;
 }
 
-// A whole number as std::trunc and std::floor round it, exactly, without
-// the instruction for it that not every x86-64 processor has.
-static inline double whole_toward_zero(double q) {
-    if (!(std::fabs(q) < 4503599627370496.0)) return q;   // 2^52: whole already (or not finite)
-    return std::copysign((double)(int64_t)q, q);           // the sign of a zero kept
-}
-static inline double whole_below(double q) {
-    double t = whole_toward_zero(q);
-    return t > q ? t - 1 : t;
-}
-
 // The assignment of a T_ADD_K ... T_MOD_K step: its variable's number with
 // the literal, as the compiled form's arithmetic makes it (its IDIV and MOD
 // are never by 0); false where that form would give up.

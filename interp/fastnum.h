@@ -15,6 +15,9 @@
 // of such an expression to a numeric variable, element or field are compiled
 // the same way (the target is found without effects too).
 #pragma once
+#include <cmath>
+#include <cstdint>
+
 #include "node.h"
 #include "eval.h"
 
@@ -220,6 +223,17 @@ inline bool fast_call(Node *s) { return fast_stmt<fast_call_bound, fast_call_run
 // array a, the variable whose value is at index_var, and x a literal (1) or
 // a variable (2): its kind then, else 0.
 int fast_fill_kind(const FastRoot *r, const Value *index_var);
+
+// A whole number as std::trunc and std::floor round it, exactly, without
+// the instruction for it that not every x86-64 processor has.
+inline double whole_toward_zero(double q) {
+    if (!(std::fabs(q) < 4503599627370496.0)) return q;   // 2^52: whole already (or not finite)
+    return std::copysign((double)(int64_t)q, q);           // the sign of a zero kept
+}
+inline double whole_below(double q) {
+    double t = whole_toward_zero(q);
+    return t > q ? t - 1 : t;
+}
 
 // Whether the compiled expression f is "v op k", v a variable (f->va), k a
 // literal (f->kb) and op +, -, *, /, \ or MOD (never by 0): op then (OP_ADD,

@@ -1,4 +1,5 @@
-' Assignments of "v op k" and "v + e" are computed in a loop's steps with
+' Assignments of "v op k" and "v + e" are computed in a loop's steps, and
+' "p op k" and "p op q" in a compiled FUNCTION body's steps, with
 ' the arithmetic of expressions, bit for bit: signs, fractions, wholes past
 ' 2^52, and the errors they raise at their own lines.
 DIM v(8)
@@ -37,5 +38,26 @@ FOR k = 1 TO 2
     PRINT ERR$; " at"; ERRLINE; i
   END TRY
 NEXT k
-' expect: Overflow or invalid numeric operation at 34  6
-' expect: Division by zero at 34  20
+' expect: Overflow or invalid numeric operation at 35  6
+' expect: Division by zero at 35  20
+FUNCTION mix(a, b)
+  LOCAL x, y, z, w
+  x = a + 2.5: y = a - b: z = a * b: w = a / b
+  x = x + b: y = y - 0.25: z = z * -3: w = w / 4
+  mix = x + y * 10 + z * 100 + w * 1000
+END FUNCTION
+FOR i = -3 TO 3: PRINT mix(i, 2); mix(i / 3, -0.5);: NEXT i
+PRINT
+' expect:  1374  343.5  910  230.5  446  117.5 -18  4.5 -482 -108.5 -946 -221.5 -1410 -334.5
+TRY
+  PRINT mix(1, 0)
+CATCH
+  PRINT ERR$; " at"; ERRLINE
+END TRY
+TRY
+  PRINT mix(1E300, 1E300)
+CATCH
+  PRINT ERR$; " at"; ERRLINE
+END TRY
+' expect: Division by zero at 45
+' expect: Overflow or invalid numeric operation at 45
