@@ -482,14 +482,16 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // an element "a(w)" or "a(w + k)" (fast_elem_read_kind), and T_STORE_K to
 // T_STORE_N are T_STOREs into one (fast_elem_store_kind), made in the step
 // likewise; `at_plus` and `value_plus` are the k of the target and of an
-// element that is the value (0 for "a(w)"). T_WAIT is a statement step (an
+// element that is the value (0 for "a(w)"). T_SWAP_EL is a T_LET_EL that
+// begins "t = a(i): a(i) = b(j): b(j) = t" (tight_fuse_swap), which it makes
+// whole when it can. T_WAIT is a statement step (an
 // assignment, SWAP, SUB call or IF) that no pass has run yet: it runs the
 // ordinary way, which compiles it, and its own kind (wait_kind) is put back
 // when the steps are next looked over.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
        T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_ADD_EL, T_SUB_EL, T_LET_EL, T_STORE_K,
-       T_STORE_V, T_STORE_EL, T_STORE_N, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL };
+       T_STORE_V, T_STORE_EL, T_STORE_N, T_SWAP_EL, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -848,6 +850,7 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     case T_ADD_EL:
     case T_SUB_EL:
     case T_LET_EL:
+    case T_SWAP_EL:
     case T_STORE_K:
     case T_STORE_V:
     case T_STORE_EL:
@@ -1020,10 +1023,26 @@ template <int KIND> [[gnu::always_inline]] static inline bool store_el(const Tig
 // Looks over every step: true when all can run from their compiled forms
 // (or wait for their first run, T_WAIT). Nothing needs looking at again while no compiled form has changed since
 // they last could, in the same context (an inner loop entered again).
+// A T_LET_EL st that begins a swap through its variable, "t = a(i): a(i) =
+// b(j): b(j) = t" (the same arrays and indices, t neither index), becomes
+// T_SWAP_EL; only once every step is ready, since it makes the next two
+// without looking at them.
+static void tight_fuse_swap(TightStep *st) {
+    const TightStep *s2 = st->next, *s3 = s2 ? s2->next : nullptr;
+    if (st->kind != T_LET_EL || !s2 || s2->kind != T_STORE_EL || !s3 || s3->kind != T_STORE_V) return;
+    const FNode *a = st->top, *to_a = s2->r->target, *b = s2->r->top, *to_b = s3->r->target;
+    bool same_a = to_a->va == a->va && to_a->arr == a->arr && s2->at_plus == st->value_plus;
+    bool same_b = to_b->va == b->va && to_b->arr == b->arr && s3->at_plus == s2->value_plus;
+    if (same_a && same_b && s3->r->top->va == st->dst && st->dst != a->va && st->dst != b->va) st->kind = T_SWAP_EL;
+}
+
 [[gnu::noinline]] static bool tight_check_all(TightProg *p, const Value *loop) {
     bool ok = true;
     for (int i = 0; i < p->n; i++) ok &= tight_step_ok(&p->steps[i], loop);
-    if (ok) p->ok_ctx = var_ctx, p->ok_epoch = fast_epoch, p->ok_loop = loop;
+    if (ok) {
+        for (int i = 0; i < p->n; i++) tight_fuse_swap(&p->steps[i]);
+        p->ok_ctx = var_ctx, p->ok_epoch = fast_epoch, p->ok_loop = loop;
+    }
     return ok;
 }
 static inline bool tight_check(TightProg *p, const Value *loop) {
@@ -1238,6 +1257,21 @@ template <bool FOR, bool UP>
             last = st->s;
             st = st->next;
             continue;
+        case T_SWAP_EL: {   // as its three steps, none of which can give up once these are found
+            Value *d = st->dst;
+            const TightStep *s2 = st->next, *s3 = s2->next;
+            Value *ea = elem_num_at(st->top, st->value_plus), *eb = elem_num_at(s2->r->top, s2->value_plus);
+            if (d->kind == V_NUM && ea && eb) {
+                double t = ea->num;
+                d->num = t;
+                ea->num = eb->num;
+                eb->num = t;
+                last = s3->s;
+                st = s3->next;
+                continue;
+            }
+        }
+            [[fallthrough]];
         case T_LET_EL: {
             Value *d = st->dst;
             const Value *e = elem_num_at(st->top, st->value_plus);

@@ -1,6 +1,6 @@
-' Element reads and stores at a variable index (or one plus a literal) run in a loop's steps as
-' their compiled forms do: whole and fractional indices, every kind of
-' value, and the errors of a bad index or value at their own lines.
+' Element reads and stores at a variable index (or one plus a literal), and
+' swaps through a variable, run in a loop's steps as their compiled forms do:
+' every kind of index and value, and the errors of a bad one at their lines.
 DIM a(40), b(40), e(40), g(41)
 FOR i = 1 TO 40: a(i) = i * i: NEXT i
 i = 1: j = 40
@@ -84,3 +84,32 @@ NEXT m
 ' expect: Index 43 out of range for array E (0 TO 40) at 76  50
 ' expect: Index 43 out of range for array E (0 TO 40) at 77  50
 ' expect: Index 41 out of range for array E (0 TO 40) at 78  50
+DIM p(30), u(30)
+FOR i = 1 TO 30: p(i) = i: u(i) = -i: NEXT i
+FOR n = 1 TO 60
+  i = n MOD 30 + 1: j = (n * 7) MOD 30 + 1
+  t = p(i): p(i) = p(j): p(j) = t
+  t = p(j + 0): p(j) = u(31 - i): u(31 - i) = t
+  t = u(i): u(i) = u(i): u(i) = t
+NEXT n
+sp = 0: su = 0
+FOR i = 1 TO 30: sp = sp + i * p(i): su = su + i * u(i): NEXT i
+PRINT sp; su; t   ' expect:  6198 -4754 -19
+DIM h(30)
+FOR i = 1 TO 30: h(i) = 31 - i: NEXT i
+FOR n = 1 TO 40
+  i = n MOD 30 + 1
+  t = i
+  t = h(t): h(t) = h(i): h(i) = t
+NEXT n
+PRINT h(1); h(2); h(30); t   ' expect:  1  29  1  20
+TRY
+  FOR n = 1 TO 60
+    i = n MOD 30 + 1: j = 31 - i
+    j = j + i * (n \ 45) * (45 \ n)
+    t = p(i): p(i) = p(j): p(j) = t
+  NEXT n
+CATCH
+  PRINT ERR$; " at"; ERRLINE; n; t; p(i)
+END TRY
+' expect: Index 31 out of range for array P (0 TO 30) at 110  45  15  15
