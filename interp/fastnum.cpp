@@ -694,26 +694,6 @@ template <int M> int cmp_mask_of(const FNode *f, bool *second) {
     return 0;
 }
 
-// Whether f is "p op k" or "p op q" (*slot set) of parameters and a literal,
-// op +, -, * or /: op then, else 0. (\ and MOD keep their functions, which
-// round in one instruction where the processor has it.)
-int frame_arith_op(const FNode *f, bool *slot) {
-    struct Form { int op; FastFn fn; bool slot; };
-    static const Form forms[] = {
-        {OP_ADD, Bin<OP_ADD>::fn<M_P, M_K>, false}, {OP_ADD, Bin<OP_ADD>::fn<M_P, M_P>, true},
-        {OP_SUB, Bin<OP_SUB>::fn<M_P, M_K>, false}, {OP_SUB, Bin<OP_SUB>::fn<M_P, M_P>, true},
-        {OP_MUL, Bin<OP_MUL>::fn<M_P, M_K>, false}, {OP_MUL, Bin<OP_MUL>::fn<M_P, M_P>, true},
-        {OP_DIV, Bin<OP_DIV>::fn<M_P, M_K>, false}, {OP_DIV, Bin<OP_DIV>::fn<M_P, M_P>, true},
-        {OP_DIV, ByPow2<OP_DIV>::fn<M_P>, false},   // x * (1 / k) for a power of two k is x / k, bit for bit
-    };
-    for (const Form &form : forms)
-        if (f->fn == form.fn) {
-            *slot = form.slot;
-            return form.op;
-        }
-    return 0;
-}
-
 // The same for a compiled node compared with a literal, or with a parameter (*slot set).
 int cmp_node_mask(const FNode *f, bool *slot) {
     struct Form { FastFn k, p; int mask; };
@@ -1842,17 +1822,12 @@ bool bind(FastRoot *r) {
 // frame slot `hidden` (t = b), STEP_LOAD one whose value is the main-program
 // variable at dst (a = t), and STEP_PUT a STEP_GLOBAL whose value is the
 // frame slot `hidden` (t = b).
-// STEP_GO_EQ to STEP_GO_GE are STEP_UNLESS and STEP_WHEN steps whose e
-// compares a frame slot, or a compiled node (cmp_node, called), with a
-// literal or with a slot (cmp_slot), made without a call of e: they go on
-// when their comparison holds (a STEP_WHEN's opposite: < for >=, and so on),
-// else to target. Their order is that of fast_cmp_mask's masks 1 to 6.
-// STEP_SET_ADD to STEP_SET_DIV are STEP_SETs whose e is "p op k" or "p op q"
-// (cmp_slot) of frame slots and a literal, computed in the step.
+// STEP_UNLESS_CMP and STEP_WHEN_CMP are those whose e compares a frame slot,
+// or a compiled node (cmp_node, called), with a literal or with a slot
+// (cmp_slot), made without a call of e: cmp_mask
+// holds its answers (as fast_cmp_mask).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
-       STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_GO_EQ, STEP_GO_LT, STEP_GO_LE,
-       STEP_GO_GT, STEP_GO_GE, STEP_GO_NE,
-       STEP_SET_ADD, STEP_SET_SUB, STEP_SET_MUL, STEP_SET_DIV };
+       STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -1864,7 +1839,8 @@ struct FastStep {
     // Filled in when the steps are final: the step at target, and whether
     // going there goes back (and so looks at a stop request).
     bool back;
-    bool cmp_slot, cmp_node;   // STEP_GO_EQ ... STEP_GO_GE, and STEP_SET_ADD ... (cmp_slot): see above
+    unsigned char cmp_mask;   // (small, to keep a step 64 bytes)
+    bool cmp_slot, cmp_node;
     const FastStep *to;
 };
 static_assert(sizeof(FastStep) == 64, "a step is one cache line");
@@ -1892,52 +1868,6 @@ inline bool note_once(const FastStep *s) {
     if (s->noted == journal_round) return true;
     if (!journal_note(s->dst)) return false;
     s->noted = journal_round;
-    return true;
-}
-
-// The value of a STEP_SET_ADD ... STEP_SET_DIV step, with the arithmetic of
-// its operator's function (apply); false where that gives up.
-template <int KIND> [[gnu::always_inline]] inline bool set_arith(const FastStep *s, const double *frame, double *v) {
-    const FNode *e = s->e;
-    double x = frame[e->pa], y = s->cmp_slot ? frame[e->pb] : e->kb, r;
-    if constexpr (KIND == STEP_SET_ADD) r = x + y;
-    else if constexpr (KIND == STEP_SET_SUB) r = x - y;
-    else if constexpr (KIND == STEP_SET_MUL) r = x * y;
-    else r = x / y;
-    if (!std::isfinite(r)) return false;
-    *v = r;
-    return true;
-}
-
-// A STEP_GO_EQ ... STEP_GO_GE step: the next step when its comparison holds
-// (as cmp_holds makes it), else its target, into *next; false when the
-// node it compares gives up (fast_bad) or a stop request ends a way back.
-template <int KIND> [[gnu::always_inline]] inline bool go_on(const FastStep *s, const double *frame, const FastStep **next) {
-    const FNode *e = s->e;
-    double x;
-    if (s->cmp_node) {
-        x = e->na->fn(e->na);
-        if (fast_bad) return false;
-    } else {
-        x = frame[e->pa];
-    }
-    double y = s->cmp_slot ? frame[e->pb] : e->kb;
-    bool holds;
-    if constexpr (KIND == STEP_GO_EQ) holds = cmp_holds<OP_EQ>(x, y);
-    else if constexpr (KIND == STEP_GO_NE) holds = cmp_holds<OP_NE>(x, y);
-    else if constexpr (KIND == STEP_GO_LT) holds = cmp_holds<OP_LT>(x, y);
-    else if constexpr (KIND == STEP_GO_GT) holds = cmp_holds<OP_GT>(x, y);
-    else if constexpr (KIND == STEP_GO_LE) holds = cmp_holds<OP_LE>(x, y);
-    else holds = cmp_holds<OP_GE>(x, y);
-    if (holds) {
-        *next = s + 1;
-        return true;
-    }
-    if (s->back && stop_asked()) {
-        give_up();
-        return false;
-    }
-    *next = s->to;
     return true;
 }
 
@@ -2063,40 +1993,26 @@ template <int KIND> [[gnu::always_inline]] inline bool go_on(const FastStep *s, 
             if (s->back && stop_asked()) return give_up();
             s = s->to;
             break;
-        case STEP_SET_ADD:
-            if (!set_arith<STEP_SET_ADD>(s, frame, &frame[s->slot])) return give_up();
-            s++;
+        case STEP_UNLESS_CMP:
+        case STEP_WHEN_CMP: {
+            const FNode *e = s->e;
+            double x;
+            if (s->cmp_node) {
+                x = e->na->fn(e->na);
+                if (fast_bad) return 0;
+            } else {
+                x = frame[e->pa];
+            }
+            double y = s->cmp_slot ? frame[e->pb] : e->kb;
+            bool holds = s->cmp_mask >> ((x < y) | (x > y) << 1) & 1;   // at 0: equal or unordered, 1: less, 2: greater
+            if (holds == (s->kind == STEP_UNLESS_CMP)) {
+                s++;
+                break;
+            }
+            if (s->back && stop_asked()) return give_up();
+            s = s->to;
             break;
-        case STEP_SET_SUB:
-            if (!set_arith<STEP_SET_SUB>(s, frame, &frame[s->slot])) return give_up();
-            s++;
-            break;
-        case STEP_SET_MUL:
-            if (!set_arith<STEP_SET_MUL>(s, frame, &frame[s->slot])) return give_up();
-            s++;
-            break;
-        case STEP_SET_DIV:
-            if (!set_arith<STEP_SET_DIV>(s, frame, &frame[s->slot])) return give_up();
-            s++;
-            break;
-        case STEP_GO_EQ:
-            if (!go_on<STEP_GO_EQ>(s, frame, &s)) return 0;
-            break;
-        case STEP_GO_NE:
-            if (!go_on<STEP_GO_NE>(s, frame, &s)) return 0;
-            break;
-        case STEP_GO_LT:
-            if (!go_on<STEP_GO_LT>(s, frame, &s)) return 0;
-            break;
-        case STEP_GO_GT:
-            if (!go_on<STEP_GO_GT>(s, frame, &s)) return 0;
-            break;
-        case STEP_GO_LE:
-            if (!go_on<STEP_GO_LE>(s, frame, &s)) return 0;
-            break;
-        case STEP_GO_GE:
-            if (!go_on<STEP_GO_GE>(s, frame, &s)) return 0;
-            break;
+        }
         default: __builtin_unreachable();   // STEP_RETURN and STEP_UNLESS are taken before the switch
         }
     }
@@ -2240,7 +2156,7 @@ void and_parts(Node *x, std::vector<Node *> &parts) {
 }
 
 FastStep step_of(int kind, const FNode *e = nullptr, int slot = 0) {
-    return FastStep{kind, slot, 0, 0, e, nullptr, nullptr, nullptr, 0, false, false, false, nullptr};
+    return FastStep{kind, slot, 0, 0, e, nullptr, nullptr, nullptr, 0, false, 0, false, false, nullptr};
 }
 
 bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest);
@@ -2582,17 +2498,8 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
         if (out[i].kind == STEP_UNLESS || out[i].kind == STEP_WHEN) {
             int mask = cmp_mask_of<M_P>(out[i].e, &out[i].cmp_slot);
             if (!mask) out[i].cmp_node = (mask = cmp_node_mask(out[i].e, &out[i].cmp_slot)) != 0;
-            // STEP_WHEN goes on when the comparison does not hold: when its opposite does.
-            if (mask) out[i].kind = STEP_GO_EQ - 1 + (out[i].kind == STEP_UNLESS ? mask : 7 - mask);
-        }
-        if (out[i].kind == STEP_SET) {
-            switch (frame_arith_op(out[i].e, &out[i].cmp_slot)) {
-            case OP_ADD: out[i].kind = STEP_SET_ADD; break;
-            case OP_SUB: out[i].kind = STEP_SET_SUB; break;
-            case OP_MUL: out[i].kind = STEP_SET_MUL; break;
-            case OP_DIV: out[i].kind = STEP_SET_DIV; break;
-            default: break;
-            }
+            if (mask) out[i].kind = out[i].kind == STEP_UNLESS ? STEP_UNLESS_CMP : STEP_WHEN_CMP;
+            out[i].cmp_mask = (unsigned char)mask;
         }
     }
     fp->locals_from = n;

@@ -1,5 +1,5 @@
 ' Assignments of "v op k" and "v + e" are computed in a loop's steps, and
-' "p op k" and "p op q" in a compiled FUNCTION body's steps, with
+' "p op k" and "p op q" in a compiled FUNCTION body, with
 ' the arithmetic of expressions, bit for bit: signs, fractions, wholes past
 ' 2^52, and the errors they raise at their own lines.
 DIM v(8)
