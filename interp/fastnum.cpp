@@ -676,35 +676,21 @@ FastFn bin_for(int op, int ma, int mb, bool in_order = false) {
     }
 }
 
-// Whether f compares an operand of mode M (a variable or a parameter) with
-// a literal, or with one of the same mode (*second is then set): its answers
-// as a mask, else 0. Bit 0 is set when it holds for equal (or unordered)
-// operands, bit 1 when the first is less, bit 2 when it is greater.
-template <int M> int cmp_mask_of(const FNode *f, bool *second) {
+// Whether f compares an operand of mode MA (a variable, a parameter or a
+// compiled node) with a literal, or with an operand of mode MB (*second is
+// then set): its answers as a mask, else 0. Bit 0 is set when it holds for
+// equal (or unordered) operands, bit 1 when the first is less, bit 2 when it
+// is greater.
+template <int MA, int MB> int cmp_mask_of(const FNode *f, bool *second) {
     struct Form { FastFn k, m; int mask; };
     static const Form forms[] = {
-        {Bin<OP_EQ>::fn<M, M_K>, Bin<OP_EQ>::fn<M, M>, 1}, {Bin<OP_NE>::fn<M, M_K>, Bin<OP_NE>::fn<M, M>, 6},
-        {Bin<OP_LT>::fn<M, M_K>, Bin<OP_LT>::fn<M, M>, 2}, {Bin<OP_GT>::fn<M, M_K>, Bin<OP_GT>::fn<M, M>, 4},
-        {Bin<OP_LE>::fn<M, M_K>, Bin<OP_LE>::fn<M, M>, 3}, {Bin<OP_GE>::fn<M, M_K>, Bin<OP_GE>::fn<M, M>, 5},
+        {Bin<OP_EQ>::fn<MA, M_K>, Bin<OP_EQ>::fn<MA, MB>, 1}, {Bin<OP_NE>::fn<MA, M_K>, Bin<OP_NE>::fn<MA, MB>, 6},
+        {Bin<OP_LT>::fn<MA, M_K>, Bin<OP_LT>::fn<MA, MB>, 2}, {Bin<OP_GT>::fn<MA, M_K>, Bin<OP_GT>::fn<MA, MB>, 4},
+        {Bin<OP_LE>::fn<MA, M_K>, Bin<OP_LE>::fn<MA, MB>, 3}, {Bin<OP_GE>::fn<MA, M_K>, Bin<OP_GE>::fn<MA, MB>, 5},
     };
     for (const Form &form : forms) {
         *second = f->fn == form.m;
         if (f->fn == form.k || f->fn == form.m) return form.mask;
-    }
-    return 0;
-}
-
-// The same for a compiled node compared with a literal, or with a parameter (*slot set).
-int cmp_node_mask(const FNode *f, bool *slot) {
-    struct Form { FastFn k, p; int mask; };
-    static const Form forms[] = {
-        {Bin<OP_EQ>::fn<M_N, M_K>, Bin<OP_EQ>::fn<M_N, M_P>, 1}, {Bin<OP_NE>::fn<M_N, M_K>, Bin<OP_NE>::fn<M_N, M_P>, 6},
-        {Bin<OP_LT>::fn<M_N, M_K>, Bin<OP_LT>::fn<M_N, M_P>, 2}, {Bin<OP_GT>::fn<M_N, M_K>, Bin<OP_GT>::fn<M_N, M_P>, 4},
-        {Bin<OP_LE>::fn<M_N, M_K>, Bin<OP_LE>::fn<M_N, M_P>, 3}, {Bin<OP_GE>::fn<M_N, M_K>, Bin<OP_GE>::fn<M_N, M_P>, 5},
-    };
-    for (const Form &form : forms) {
-        *slot = f->fn == form.p;
-        if (f->fn == form.k || f->fn == form.p) return form.mask;
     }
     return 0;
 }
@@ -2496,8 +2482,8 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
         out[i].to = out + steps[i].target;
         out[i].back = steps[i].target <= (int)i;
         if (out[i].kind == STEP_UNLESS || out[i].kind == STEP_WHEN) {
-            int mask = cmp_mask_of<M_P>(out[i].e, &out[i].cmp_slot);
-            if (!mask) out[i].cmp_node = (mask = cmp_node_mask(out[i].e, &out[i].cmp_slot)) != 0;
+            int mask = cmp_mask_of<M_P, M_P>(out[i].e, &out[i].cmp_slot);
+            if (!mask) out[i].cmp_node = (mask = cmp_mask_of<M_N, M_P>(out[i].e, &out[i].cmp_slot)) != 0;
             if (mask) out[i].kind = out[i].kind == STEP_UNLESS ? STEP_UNLESS_CMP : STEP_WHEN_CMP;
             out[i].cmp_mask = (unsigned char)mask;
         }
@@ -2628,7 +2614,7 @@ int fast_var_node_kind(const FNode *f) {
     return 0;
 }
 
-int fast_cmp_mask(const FNode *f, bool *second_var) { return cmp_mask_of<M_V>(f, second_var); }
+int fast_cmp_mask(const FNode *f, bool *second_var) { return cmp_mask_of<M_V, M_V>(f, second_var); }
 
 template <int MI> int elem_store_kind(const FastRoot *r) {
     if (r->store == store_elem1<MI, M_K>) return FAST_STORE_K;
