@@ -475,23 +475,23 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // T_LOOP that looks again, now and then, after it ran (`tries`); once they
 // are, the steps are made again at the end of the pass (TightProg.regrow),
 // so that it runs inside them.
-// T_ADD_K to T_MOD_K are T_LETs of "v op k" (fast_var_k_kind), computed in
-// the step without a call, and T_ADD_N and T_SUB_N those of "v + e" and
-// "v - e" (fast_var_node_kind), with one call for e, and T_ADD_EL and
-// T_SUB_EL those of "v + b(w)" and "v - b(w)" (fast_var_elem_kind). T_LET_EL is a T_LET of
-// an element "a(w)" or "a(w + k)" (fast_elem_read_kind), and T_STORE_K to
-// T_STORE_N are T_STOREs into one (fast_elem_store_kind), made in the step
-// likewise; `at_plus` and `value_plus` are the k of the target and of an
-// element that is the value (0 for "a(w)"). T_SWAP_EL is a T_LET_EL that
-// begins "t = a(i): a(i) = b(j): b(j) = t" (tight_fuse_swap), which it makes
-// whole when it can. T_WAIT is a statement step (an
-// assignment, SWAP, SUB call or IF) that no pass has run yet: it runs the
-// ordinary way, which compiles it, and its own kind (wait_kind) is put back
-// when the steps are next looked over.
+// Some shapes are made in the step, without a call of their compiled form:
+// T_ADD_K to T_MOD_K are T_LETs of "v op k" (fast_var_k_kind); T_ADD_N and
+// T_SUB_N those of "v + e" and "v - e" (fast_var_node_kind), with one call
+// for e; T_ADD_EL and T_SUB_EL those of "v + b(w)" and "v - b(w)"
+// (fast_var_elem_kind); T_LET_EL is a T_LET of an element "a(w)" or
+// "a(w + k)" (fast_elem_read_kind), and T_STORE_K to T_STORE_N are T_STOREs
+// into one (fast_elem_store_kind). `at_plus` and `value_plus` are the k of
+// the target and of an element that is the value (0 for "a(w)").
+// T_SWAP_EL is a T_LET_EL that begins "t = a(i): a(i) = b(j): b(j) = t"
+// (tight_fuse_swap), which it makes whole when it can.
+// T_WAIT is a statement step (an assignment, SWAP, SUB call or IF) that no
+// pass has run yet: it runs the ordinary way, which compiles it, and its own
+// kind (wait_kind) is put back when the steps are next looked over.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
-       T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_ADD_EL, T_SUB_EL, T_LET_EL, T_STORE_K,
-       T_STORE_V, T_STORE_EL, T_STORE_N, T_SWAP_EL, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL };
+       T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_ADD_EL, T_SUB_EL,
+       T_LET_EL, T_STORE_K, T_STORE_V, T_STORE_EL, T_STORE_N, T_SWAP_EL, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -807,7 +807,8 @@ static TightProg *tight_prog_make(Node *loop) {
         if (st.kind == T_END || st.kind == T_JUMP) continue;
         st.next = land(st.at_next);
         st.after = land(st.at_after);
-        if (st.kind == T_IF || (st.kind >= T_TOP_WHILE && st.kind <= T_NEXT) || st.kind >= T_AGAIN_WHILE) st.to = land(st.at_to);
+        bool jumps = st.kind == T_IF || (st.kind >= T_TOP_WHILE && st.kind <= T_NEXT) || st.kind >= T_AGAIN_WHILE;
+        if (jumps) st.to = land(st.at_to);
         st.leave_do = st.at_leave_do >= 0 ? land(st.at_leave_do) : nullptr;
         st.leave_for = st.at_leave_for >= 0 ? land(st.at_leave_for) : nullptr;
         if (st.kind == T_SELECT) {
