@@ -485,13 +485,17 @@ enum { TIGHT_NEVER = -1, TIGHT_NOT_YET = 0, TIGHT_YES = 1 };
 // the target and of an element that is the value (0 for "a(w)").
 // T_SWAP_EL is a T_LET_EL that begins "t = a(i): a(i) = b(j): b(j) = t"
 // (tight_fuse_swap), which it makes whole when it can.
+// T_IF_CMP is a T_IF whose condition compares variables, or one with a
+// literal (cmp_mask), made in the step; the other condition steps look at
+// cmp_mask themselves.
 // T_WAIT is a statement step (an assignment, SWAP, SUB call or IF) that no
 // pass has run yet: it runs the ordinary way, which compiles it, and its own
 // kind (wait_kind) is put back when the steps are next looked over.
 enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT, T_LOOP, T_JUMP, T_END,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
        T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_ADD_EL, T_SUB_EL,
-       T_LET_EL, T_STORE_K, T_STORE_V, T_STORE_EL, T_STORE_N, T_SWAP_EL, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL };
+       T_LET_EL, T_STORE_K, T_STORE_V, T_STORE_EL, T_STORE_N, T_SWAP_EL, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL,
+       T_IF_CMP };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -826,6 +830,7 @@ static TightProg *tight_prog_make(Node *loop) {
 static bool tight_step_ok(TightStep *st, const Value *loop) {
     if (!st->rn) return true;
     if (st->kind == T_WAIT) st->kind = st->wait_kind;
+    if (st->kind == T_IF_CMP) st->kind = T_IF;
     FastRoot *r = ready_root(st->rn);
     if (!r) {
         if (st->rn->fast || st->kind > T_IF) return false;
@@ -900,6 +905,8 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
         return r->dst != loop;
     case T_SWAP: return !fast_swap_has_var(r, loop);
     case T_IF:
+        if ((st->cmp_mask = fast_cmp_mask(r->top, &st->cmp_var))) st->kind = T_IF_CMP;
+        return true;
     case T_WHILE:
     case T_UNTIL:
     case T_TOP_WHILE:
@@ -1329,6 +1336,13 @@ template <bool FOR, bool UP>
             st = st->next;
             continue;
         case T_IF: {
+            double x;
+            if (!step_value(st, &x)) goto ordinary;
+            last = st->s;
+            st = x == 0 ? st->to : st->next;
+            continue;
+        }
+        case T_IF_CMP: {
             int h = cond_holds(st);
             if (h < 0) goto ordinary;
             last = st->s;
