@@ -1020,7 +1020,7 @@ template <int KIND> [[gnu::always_inline]] static inline bool store_el(const Tig
         const Value *a = f->va, *b = st->cmp_var ? f->vb : nullptr;
         if (a->kind == V_NUM && (!b || b->kind == V_NUM)) {
             double x = a->num, y = b ? b->num : f->kb;
-            return st->cmp_mask >> ((x < y) | (x > y) << 1) & 1;   // at 0: equal or unordered, 1: less, 2: greater
+            return fast_mask_holds(st->cmp_mask, x, y);
         }
     }
     double x;

@@ -1810,8 +1810,8 @@ bool bind(FastRoot *r) {
 // frame slot `hidden` (t = b).
 // STEP_UNLESS_CMP and STEP_WHEN_CMP are those whose e compares a frame slot,
 // or a compiled node (cmp_node, called), with a literal or with a slot
-// (cmp_slot), made without a call of e: cmp_mask
-// holds its answers (as fast_cmp_mask).
+// (cmp_slot), made without a call of e: cmp_mask holds its answers (as
+// fast_cmp_mask).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP };
 struct FastStep {
@@ -1990,7 +1990,7 @@ inline bool note_once(const FastStep *s) {
                 x = frame[e->pa];
             }
             double y = s->cmp_slot ? frame[e->pb] : e->kb;
-            bool holds = s->cmp_mask >> ((x < y) | (x > y) << 1) & 1;   // at 0: equal or unordered, 1: less, 2: greater
+            bool holds = fast_mask_holds(s->cmp_mask, x, y);
             if (holds == (s->kind == STEP_UNLESS_CMP)) {
                 s++;
                 break;

@@ -272,6 +272,12 @@ int fast_var_elem_kind(const FNode *f, bool *plus);
 // bit 2 when it is greater; a loop's step may then compute it in place.
 int fast_cmp_mask(const FNode *f, bool *second_var);
 
+// Whether a comparison whose answers are mask (as fast_cmp_mask gives them)
+// holds for x and y.
+inline bool fast_mask_holds(int mask, double x, double y) {
+    return mask >> ((x < y) | (x > y) << 1) & 1;   // at 0: equal or unordered, 1: less, 2: greater
+}
+
 // Runs the statement s (N_BUILTIN_STMT) from its compiled form when it is
 // APPEND of a number, found without effects, to a list of numbers: true when
 // it is done, false when the statement must run the ordinary way. Never raises.
