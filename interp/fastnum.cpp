@@ -826,12 +826,23 @@ bool proc_compiling(const FastProc *fp);
 // program's table, whose entries stay where they are for the whole run and
 // never turn into arrays; a name without an entry yet would make one (an
 // effect), and an EXTERNAL procedure does not see the main program at all.
-Value *global_num(Builder &b, Node *x) {
-    if (b.proc->is_external || !is_num_var(x) || whole_param(b, x->text)) return nullptr;
-    VarEntry *e = tfind(&globals, x->text);
-    if (!e && !b.missing) b.missing = x->text;   // the first call may make it (FAST_LATER)
+Value *global_named(Builder &b, const char *name) {
+    VarEntry *e = tfind(&globals, name);
+    if (!e && !b.missing) b.missing = name;   // the first call may make it (FAST_LATER)
     if (!e || e->is_array || e->path || e->alias) return nullptr;
     return &e->value;
+}
+Value *global_num(Builder &b, Node *x) {
+    if (b.proc->is_external || !is_num_var(x) || whole_param(b, x->text)) return nullptr;
+    return global_named(b, x->text);
+}
+
+// global_num for the variable of a FOR in a FUNCTION's body (not a
+// parameter or LOCAL). The FOR of a procedure's name, its own included,
+// stays with the tree walk.
+Value *global_for(Builder &b, const char *name) {
+    if (b.proc->is_external || orv_is_str_name(name) || whole_param(b, name) || orv_find_proc(name)) return nullptr;
+    return global_named(b, name);
 }
 
 // In a FUNCTION's body, the block of the main program's numeric array that
@@ -1812,8 +1823,11 @@ bool bind(FastRoot *r) {
 // or a compiled node (cmp_node, called), with a literal or with a slot
 // (cmp_slot), made without a call of e: cmp_mask holds its answers (as
 // fast_cmp_mask).
+// STEP_FOR_G and STEP_NEXT_G are STEP_FOR and STEP_NEXT over the main-program
+// variable at dst, noted first in the journal.
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
-       STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP };
+       STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
+       STEP_FOR_G, STEP_NEXT_G };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -1972,6 +1986,29 @@ inline bool note_once(const FastStep *s) {
             double v = frame[s->slot] + step;
             if (!std::isfinite(v) || stop_asked()) return give_up();
             frame[s->slot] = v;
+            s = for_past(v, frame[s->hidden], step) ? s + 1 : s->to;
+            break;
+        }
+        case STEP_FOR_G: {
+            double v = s->e->fn(s->e);
+            if (fast_bad) return 0;
+            if (!note_once(s)) return give_up();
+            s->dst->num = v;
+            double limit = s->e2->fn(s->e2);
+            double step = s->e3 ? s->e3->fn(s->e3) : 1;
+            if (fast_bad || step == 0) return give_up();
+            frame[s->hidden] = limit;
+            frame[s->hidden + 1] = step;
+            s = for_past(v, limit, step) ? s->to : s + 1;
+            break;
+        }
+        case STEP_NEXT_G: {
+            // Its STEP_FOR_G noted the variable in this run; the body may
+            // have changed it, never its kind.
+            double step = frame[s->hidden + 1];
+            double v = s->dst->num + step;
+            if (!std::isfinite(v) || stop_asked()) return give_up();
+            s->dst->num = v;
             s = for_past(v, frame[s->hidden], step) ? s + 1 : s->to;
             break;
         }
@@ -2334,10 +2371,13 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
                 out[jump].target = (int)out.size();
             }
         } else if (s->kind == N_FOR) {
-            // Over a parameter or LOCAL: a name of the main program would be an effect.
+            // Over a parameter or LOCAL, or over a numeric variable of the
+            // main program that exists already (noted, as STEP_GLOBAL's).
             int k = orv_is_str_name(s->text) || whole_param(b, s->text) ? -1 : slot_of_name(b, s->text);
-            if (k < 0 || sub_param(b, k) || st.next_slot + 2 > FAST_FRAME_MAX) return false;
-            FastStep f = step_of(STEP_FOR, compile_node(b, s->a, 0), k);
+            Value *global = k < 0 ? global_for(b, s->text) : nullptr;
+            if ((k < 0 && !global) || sub_param(b, k) || st.next_slot + 2 > FAST_FRAME_MAX) return false;
+            FastStep f = step_of(global ? STEP_FOR_G : STEP_FOR, compile_node(b, s->a, 0), k);
+            f.dst = global;
             f.e2 = compile_node(b, s->b, 0);
             f.e3 = s->c ? compile_node(b, s->c, 0) : nullptr;
             if (!f.e || !f.e2 || (s->c && !f.e3)) return false;
@@ -2347,8 +2387,10 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             out.push_back(f);
             std::vector<size_t> exits;
             if (!compile_loop_body(b, st, 2, s->d, out, nest, &exits)) return false;
-            FastStep next = step_of(STEP_NEXT, nullptr, k);
+            FastStep next = step_of(global ? STEP_NEXT_G : STEP_NEXT, nullptr, k);
             next.hidden = f.hidden;
+            next.dst = global;
+            if (global) b.writes = b.may_write = true;
             next.target = (int)head + 1;
             out.push_back(next);
             out[head].target = (int)out.size();
