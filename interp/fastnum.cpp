@@ -1824,10 +1824,11 @@ bool bind(FastRoot *r) {
 // (cmp_slot), made without a call of e: cmp_mask holds its answers (as
 // fast_cmp_mask).
 // STEP_FOR_G and STEP_NEXT_G are STEP_FOR and STEP_NEXT over the main-program
-// variable at dst, noted first in the journal.
+// variable at dst, noted first in the journal. STEP_FAIL gives up (the tree
+// walk then raises the error there).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
-       STEP_FOR_G, STEP_NEXT_G };
+       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -2012,6 +2013,7 @@ inline bool note_once(const FastStep *s) {
             s = for_past(v, frame[s->hidden], step) ? s + 1 : s->to;
             break;
         }
+        case STEP_FAIL: return give_up();
         case STEP_JUMP:
             if (s->back && stop_asked()) return give_up();
             s = s->to;
@@ -2304,6 +2306,93 @@ bool compile_loop_body(Builder &b, StepsState &st, int kind, Node *body, std::ve
     return ok;
 }
 
+// A numeric literal, or minus one: its value.
+bool literal_value(const Node *x, double *v) {
+    if (x->kind == N_NUM) return *v = x->num, true;
+    if (x->kind == N_NEG && x->a->kind == N_NUM) return *v = -x->a->num, true;
+    return false;
+}
+
+// The comparison "frame slot k op x" as a compiled node: x a literal, a
+// frame slot, a main-program variable or a compiled node.
+const FNode *slot_compare(Builder &b, int op, int k, Node *x) {
+    FNode *f = new_fnode();
+    int mb = M_K;
+    f->pa = k;
+    if (!literal_value(x, &f->kb) && !compile_operand(b, x, 0, &mb, &f->kb, &f->nb, &f->vb, &f->pb)) return nullptr;
+    f->fn = bin_for(op, M_P, mb, b.may_write);
+    return f;
+}
+
+// SELECT CASE over a number, as exec_select runs it: the selector once, into
+// a frame slot of its own; then each clause's items in order (a range's
+// bounds both found before either is compared, as case_matches finds them)
+// until one matches, and that clause's statements. When none does, it gives
+// up: the tree walk raises the error.
+bool compile_select(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest) {
+    const FNode *sel = compile_node(b, s->a, 0);
+    if (!sel || st.next_slot + 3 > FAST_FRAME_MAX) return false;
+    int k = st.next_slot, lo = k + 1, hi = k + 2;   // the selector, and a range's bounds
+    st.next_slot += 3;
+    out.push_back(step_of(STEP_SET, sel, k));
+    std::vector<size_t> ends;
+    bool has_else = false;
+    for (Node *cl = s->b; cl && !has_else; cl = cl->next) {
+        std::vector<size_t> hits;
+        size_t miss = 0;
+        if (cl->flag == 1) {
+            has_else = true;   // later clauses are never tried
+        } else {
+            for (Node *item = cl->a; item; item = item->next) {
+                double v, w;
+                const FNode *test = nullptr;
+                size_t first = SIZE_MAX;   // a range's test of its lower bound
+                if (item->kind == N_CASE_VALUE || item->kind == N_CASE_IS) {
+                    test = slot_compare(b, item->kind == N_CASE_IS ? item->op : OP_EQ, k, item->a);
+                    if (!test) return false;
+                } else if (item->kind == N_CASE_RANGE && literal_value(item->a, &v) && literal_value(item->b, &w)) {
+                    const FNode *below = slot_compare(b, OP_GE, k, item->a);
+                    if (!below || !(test = slot_compare(b, OP_LE, k, item->b))) return false;
+                    first = out.size();
+                    out.push_back(step_of(STEP_UNLESS, below));
+                } else if (item->kind == N_CASE_RANGE) {
+                    const FNode *a = compile_node(b, item->a, 0);
+                    const FNode *c = a ? compile_node(b, item->b, 0) : nullptr;
+                    if (!c) return false;
+                    out.push_back(step_of(STEP_SET, a, lo));
+                    out.push_back(step_of(STEP_SET, c, hi));
+                    FNode *below = new_fnode(), *above = new_fnode();
+                    below->pa = above->pa = k;
+                    below->pb = lo;
+                    above->pb = hi;
+                    below->fn = bin_for(OP_GE, M_P, M_P);
+                    above->fn = bin_for(OP_LE, M_P, M_P);
+                    test = above;
+                    first = out.size();
+                    out.push_back(step_of(STEP_UNLESS, below));
+                } else {
+                    return false;
+                }
+                hits.push_back(out.size());
+                out.push_back(step_of(STEP_WHEN, test));
+                if (first != SIZE_MAX) out[first].target = (int)out.size();   // below it: the next item
+            }
+            miss = out.size();
+            out.push_back(step_of(STEP_JUMP));   // to the next clause
+            for (size_t h : hits) out[h].target = (int)out.size();
+        }
+        if (!compile_steps(b, st, cl->b, out, nest + 1)) return false;
+        if (!has_else) {
+            ends.push_back(out.size());
+            out.push_back(step_of(STEP_JUMP));
+            out[miss].target = (int)out.size();
+        }
+    }
+    if (!has_else) out.push_back(step_of(STEP_FAIL));
+    for (size_t e : ends) out[e].target = (int)out.size();
+    return true;
+}
+
 // The steps of a chain of statements, appended to out; false when one of
 // them does not compile.
 bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest) {
@@ -2418,6 +2507,8 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             out.push_back(back);
             if (s->flag) out[test].target = (int)out.size();
             for (size_t x : exits) out[x].target = (int)out.size();
+        } else if (s->kind == N_SELECT) {
+            if (!compile_select(b, st, s, out, nest)) return false;
         } else if (s->kind == N_EXIT && (s->flag == DONE_EXIT_DO || s->flag == DONE_EXIT_FOR)) {
             // To the end of the innermost loop of that kind.
             size_t i = st.loops.size();
