@@ -1872,175 +1872,194 @@ inline bool note_once(const FastStep *s) {
     return true;
 }
 
-// Inlined into call_body, itself inlined into both calls of compiled bodies.
-[[gnu::always_inline]] inline double run_steps(const FastStep *steps) {
+// A comparison step's test (STEP_UNLESS_CMP, STEP_WHEN_CMP) into *holds;
+// false when its compiled node gave up.
+[[gnu::always_inline]] inline bool cmp_step_holds(const FastStep *s, const double *frame, bool *holds) {
+    const FNode *e = s->e;
+    double x;
+    if (s->cmp_node) {
+        x = e->na->fn(e->na);
+        if (fast_bad) return false;
+    } else {
+        x = frame[e->pa];
+    }
+    double y = s->cmp_slot ? frame[e->pb] : e->kb;
+    *holds = fast_mask_holds(s->cmp_mask, x, y);
+    return true;
+}
+
+// The steps of a body, from its first. Each step's work ends by going to
+// the work of the next (STEP_DISPATCH), so that each has a jump of its own.
+[[gnu::noinline]] double run_steps(const FastStep *steps) {
     double result = 0;   // as a call's result starts
     double *frame = fast_frame;
-    for (const FastStep *s = steps;;) {
-        // The commonest bodies are IF and RETURN only: those two before the switch.
-        if (s->kind == STEP_RETURN) return s->e ? s->e->fn(s->e) : result;
-        if (s->kind == STEP_UNLESS) {
-            double c = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            if (c != 0) {
-                s++;
-                continue;
-            }
-            if (s->back && stop_asked()) return give_up();
-            s = s->to;
-            continue;
-        }
-        switch (s->kind) {
-        case STEP_WHEN: {
-            double c = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            if (c == 0) {
-                s++;
-                break;
-            }
-            if (s->back && stop_asked()) return give_up();
-            s = s->to;
-            break;
-        }
-        case STEP_SET: {
-            double v = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            frame[s->slot] = v;
-            s++;
-            break;
-        }
-        case STEP_COPY:
-            frame[s->slot] = frame[s->hidden];
-            s++;
-            break;
-        case STEP_LOAD:
-            if (s->dst->kind != V_NUM) return give_up();
-            frame[s->slot] = s->dst->num;
-            s++;
-            break;
-        case STEP_PUT:
-            if (!note_once(s)) return give_up();
-            s->dst->num = frame[s->hidden];
-            s++;
-            break;
-        case STEP_RESULT:
-            result = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            s++;
-            break;
-        case STEP_GLOBAL: {
-            double v = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            if (!note_once(s)) return give_up();
-            s->dst->num = v;
-            s++;
-            break;
-        }
-        case STEP_ELEM: {
-            double v = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            Value *d = s->e2->loc(s->e2);
-            if (fast_bad || !d || !journal_note_elem(d, s->hidden >= 0 ? fast_arrays[s->hidden] : s->e2->arr))
-                return give_up();
-            d->num = v;
-            s++;
-            break;
-        }
-        case STEP_FIELD: {
-            double v = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            Value *d = s->e2->loc(s->e2);
-            if (fast_bad || !d || !journal_note(d)) return give_up();
-            d->num = v;
-            s++;
-            break;
-        }
-        case STEP_SETREF: {
-            double v = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            double *d = fast_refs[s->slot];
-            if (((fast_outside >> s->slot) & 1) && !journal_note_at(d)) return give_up();
-            *d = v;
-            s++;
-            break;
-        }
-        case STEP_CALL:
-            s->e->fn(s->e);
-            if (fast_bad) return 0;
-            s++;
-            break;
-        case STEP_FOR: {
-            // As exec_for: the start is stored before the limit and step are taken.
-            double v = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            frame[s->slot] = v;
-            double limit = s->e2->fn(s->e2);
-            double step = s->e3 ? s->e3->fn(s->e3) : 1;
-            if (fast_bad || step == 0) return give_up();
-            frame[s->hidden] = limit;
-            frame[s->hidden + 1] = step;
-            s = for_past(v, limit, step) ? s->to : s + 1;
-            break;
-        }
-        case STEP_NEXT: {
-            double step = frame[s->hidden + 1];
-            double v = frame[s->slot] + step;
-            if (!std::isfinite(v) || stop_asked()) return give_up();
-            frame[s->slot] = v;
-            s = for_past(v, frame[s->hidden], step) ? s + 1 : s->to;
-            break;
-        }
-        case STEP_FOR_G: {
-            double v = s->e->fn(s->e);
-            if (fast_bad) return 0;
-            if (!note_once(s)) return give_up();
-            s->dst->num = v;
-            double limit = s->e2->fn(s->e2);
-            double step = s->e3 ? s->e3->fn(s->e3) : 1;
-            if (fast_bad || step == 0) return give_up();
-            frame[s->hidden] = limit;
-            frame[s->hidden + 1] = step;
-            s = for_past(v, limit, step) ? s->to : s + 1;
-            break;
-        }
-        case STEP_NEXT_G: {
-            // Its STEP_FOR_G noted the variable in this run; the body may
-            // have changed it, never its kind.
-            double step = frame[s->hidden + 1];
-            double v = s->dst->num + step;
-            if (!std::isfinite(v) || stop_asked()) return give_up();
-            s->dst->num = v;
-            s = for_past(v, frame[s->hidden], step) ? s + 1 : s->to;
-            break;
-        }
-        case STEP_FAIL: return give_up();
-        case STEP_JUMP:
-            if (s->back && stop_asked()) return give_up();
-            s = s->to;
-            break;
-        case STEP_UNLESS_CMP:
-        case STEP_WHEN_CMP: {
-            const FNode *e = s->e;
-            double x;
-            if (s->cmp_node) {
-                x = e->na->fn(e->na);
-                if (fast_bad) return 0;
-            } else {
-                x = frame[e->pa];
-            }
-            double y = s->cmp_slot ? frame[e->pb] : e->kb;
-            bool holds = fast_mask_holds(s->cmp_mask, x, y);
-            if (holds == (s->kind == STEP_UNLESS_CMP)) {
-                s++;
-                break;
-            }
-            if (s->back && stop_asked()) return give_up();
-            s = s->to;
-            break;
-        }
-        default: __builtin_unreachable();   // STEP_RETURN and STEP_UNLESS are taken before the switch
-        }
+    static const void *const at[] = {&&at_STEP_RETURN, &&at_STEP_UNLESS, &&at_STEP_WHEN, &&at_STEP_JUMP, &&at_STEP_SET, &&at_STEP_RESULT, &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL, &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP, &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL};
+#define STEP_DISPATCH goto *at[s->kind]
+    const FastStep *s = steps;
+    STEP_DISPATCH;
+at_STEP_RETURN:
+    return s->e ? s->e->fn(s->e) : result;
+at_STEP_UNLESS: {
+    double c = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    if (c != 0) {
+        s++;
+        STEP_DISPATCH;
     }
+    if (s->back && stop_asked()) return give_up();
+    s = s->to;
+    STEP_DISPATCH;
+}
+at_STEP_WHEN: {
+    double c = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    if (c == 0) {
+        s++;
+        STEP_DISPATCH;
+    }
+    if (s->back && stop_asked()) return give_up();
+    s = s->to;
+    STEP_DISPATCH;
+}
+at_STEP_SET: {
+    double v = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    frame[s->slot] = v;
+    s++;
+    STEP_DISPATCH;
+}
+at_STEP_COPY:
+    frame[s->slot] = frame[s->hidden];
+    s++;
+    STEP_DISPATCH;
+at_STEP_LOAD:
+    if (s->dst->kind != V_NUM) return give_up();
+    frame[s->slot] = s->dst->num;
+    s++;
+    STEP_DISPATCH;
+at_STEP_PUT:
+    if (!note_once(s)) return give_up();
+    s->dst->num = frame[s->hidden];
+    s++;
+    STEP_DISPATCH;
+at_STEP_RESULT:
+    result = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    s++;
+    STEP_DISPATCH;
+at_STEP_GLOBAL: {
+    double v = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    if (!note_once(s)) return give_up();
+    s->dst->num = v;
+    s++;
+    STEP_DISPATCH;
+}
+at_STEP_ELEM: {
+    double v = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    Value *d = s->e2->loc(s->e2);
+    if (fast_bad || !d || !journal_note_elem(d, s->hidden >= 0 ? fast_arrays[s->hidden] : s->e2->arr))
+        return give_up();
+    d->num = v;
+    s++;
+    STEP_DISPATCH;
+}
+at_STEP_FIELD: {
+    double v = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    Value *d = s->e2->loc(s->e2);
+    if (fast_bad || !d || !journal_note(d)) return give_up();
+    d->num = v;
+    s++;
+    STEP_DISPATCH;
+}
+at_STEP_SETREF: {
+    double v = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    double *d = fast_refs[s->slot];
+    if (((fast_outside >> s->slot) & 1) && !journal_note_at(d)) return give_up();
+    *d = v;
+    s++;
+    STEP_DISPATCH;
+}
+at_STEP_CALL:
+    s->e->fn(s->e);
+    if (fast_bad) return 0;
+    s++;
+    STEP_DISPATCH;
+at_STEP_FOR: {
+    // As exec_for: the start is stored before the limit and step are taken.
+    double v = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    frame[s->slot] = v;
+    double limit = s->e2->fn(s->e2);
+    double step = s->e3 ? s->e3->fn(s->e3) : 1;
+    if (fast_bad || step == 0) return give_up();
+    frame[s->hidden] = limit;
+    frame[s->hidden + 1] = step;
+    s = for_past(v, limit, step) ? s->to : s + 1;
+    STEP_DISPATCH;
+}
+at_STEP_NEXT: {
+    double step = frame[s->hidden + 1];
+    double v = frame[s->slot] + step;
+    if (!std::isfinite(v) || stop_asked()) return give_up();
+    frame[s->slot] = v;
+    s = for_past(v, frame[s->hidden], step) ? s + 1 : s->to;
+    STEP_DISPATCH;
+}
+at_STEP_FOR_G: {
+    double v = s->e->fn(s->e);
+    if (fast_bad) return 0;
+    if (!note_once(s)) return give_up();
+    s->dst->num = v;
+    double limit = s->e2->fn(s->e2);
+    double step = s->e3 ? s->e3->fn(s->e3) : 1;
+    if (fast_bad || step == 0) return give_up();
+    frame[s->hidden] = limit;
+    frame[s->hidden + 1] = step;
+    s = for_past(v, limit, step) ? s->to : s + 1;
+    STEP_DISPATCH;
+}
+at_STEP_NEXT_G: {
+    // Its STEP_FOR_G noted the variable in this run; the body may
+    // have changed it, never its kind.
+    double step = frame[s->hidden + 1];
+    double v = s->dst->num + step;
+    if (!std::isfinite(v) || stop_asked()) return give_up();
+    s->dst->num = v;
+    s = for_past(v, frame[s->hidden], step) ? s + 1 : s->to;
+    STEP_DISPATCH;
+}
+at_STEP_FAIL: return give_up();
+at_STEP_JUMP:
+    if (s->back && stop_asked()) return give_up();
+    s = s->to;
+    STEP_DISPATCH;
+at_STEP_UNLESS_CMP: {
+    bool holds;
+    if (!cmp_step_holds(s, frame, &holds)) return 0;
+    if (holds) {
+        s++;
+        STEP_DISPATCH;
+    }
+    if (s->back && stop_asked()) return give_up();
+    s = s->to;
+    STEP_DISPATCH;
+}
+at_STEP_WHEN_CMP: {
+    bool holds;
+    if (!cmp_step_holds(s, frame, &holds)) return 0;
+    if (!holds) {
+        s++;
+        STEP_DISPATCH;
+    }
+    if (s->back && stop_asked()) return give_up();
+    s = s->to;
+    STEP_DISPATCH;
+}
+#undef STEP_DISPATCH
 }
 
 // Whether a call may run now as the tree walk's call would (otherwise it
