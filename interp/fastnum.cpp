@@ -2101,7 +2101,16 @@ template <int KIND>
         fast_outside = outside;
         fast_arrays = arrays;
     }
-    double r = run_steps(steps);
+    // A body of one expression (a DEF, "f = e" or "RETURN e") without the call of the steps.
+    double r;
+    if (steps->kind == STEP_RETURN && steps->e) {
+        r = steps->e->fn(steps->e);
+    } else if (steps->kind == STEP_RESULT && steps[1].kind == STEP_RETURN && !steps[1].e) {
+        r = steps->e->fn(steps->e);
+        if (fast_bad) r = 0;
+    } else {
+        r = run_steps(steps);
+    }
     fast_frame = up;
     if constexpr (KIND != BODY_PLAIN) fast_records = up_records;
     if constexpr (KIND == BODY_REFS) {
