@@ -1893,7 +1893,12 @@ inline bool note_once(const FastStep *s) {
 [[gnu::noinline]] double run_steps(const FastStep *steps) {
     double result = 0;   // as a call's result starts
     double *frame = fast_frame;
-    static const void *const at[] = {&&at_STEP_RETURN, &&at_STEP_UNLESS, &&at_STEP_WHEN, &&at_STEP_JUMP, &&at_STEP_SET, &&at_STEP_RESULT, &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL, &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP, &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL};
+    static const void *const at[] = {
+        &&at_STEP_RETURN, &&at_STEP_UNLESS, &&at_STEP_WHEN, &&at_STEP_JUMP, &&at_STEP_SET, &&at_STEP_RESULT,
+        &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
+        &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP,
+        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL};
+    static_assert(sizeof at / sizeof at[0] == STEP_FAIL + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
     const FastStep *s = steps;
     STEP_DISPATCH;
