@@ -92,3 +92,21 @@ CATCH
   PRINT ERR$
 END TRY
 ' expect: Argument 1 for UPTO must be an array
+' A literal stored into elements, then an index past the end.
+SUB mark(v(), m)
+  LOCAL i
+  IF m < 0 THEN mark(v, -m)
+  FOR i = 1 TO m
+    v(i) = 7
+  NEXT i
+END SUB
+c(1) = 0: c(10) = 0
+TRY
+  FOR m = 9 TO 11
+    mark(c, m)
+    c(1) = c(1) + m
+  NEXT m
+CATCH
+  PRINT ERR$; c(1); c(9); c(10); m
+END TRY
+' expect: Index 11 out of range for array V (0 TO 10) 7  7  7  11
