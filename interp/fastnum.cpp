@@ -394,8 +394,11 @@ Value *field_loc(const FNode *f) { return field_at(f); }
 double field_fn(const FNode *f) { return num_at(field_at(f)); }
 
 Value *var_loc(const FNode *f) { return f->va; }
-template <int MA> Value *param_elem_loc(const FNode *f) { return elem1_at(fast_arrays[f->pb], opnd_a<MA>(f)); }
-template <int MA> double param_elem_fn(const FNode *f) { return num_at(param_elem_loc<MA>(f)); }
+template <int MA> [[gnu::always_inline]] inline Value *param_elem_at(const FNode *f) {
+    return elem1_at(fast_arrays[f->pb], opnd_a<MA>(f));
+}
+template <int MA> Value *param_elem_loc(const FNode *f) { return param_elem_at<MA>(f); }
+template <int MA> double param_elem_fn(const FNode *f) { return num_at(param_elem_at<MA>(f)); }
 Value *record_param_loc(const FNode *f) { return fast_records[f->pa]; }
 
 // Built-ins of numbers, computed as core_math computes them; where core_math
@@ -803,6 +806,8 @@ bool whole_param(const Builder &b, const char *name) { return record_param(b, na
 FastProc *proc_get(Proc *p);
 double call_fn(const FNode *f);
 double call_records_fn(const FNode *f);
+double call_arrays_fn(const FNode *f);
+bool compile_array_arg(Builder &b, Node *x, const FNode **f, unsigned char *mode);
 // Proc.fast of a body not compiled because a main-program variable it
 // names (or one that a body it calls names) had no entry yet: its first
 // call, by the tree walk, may make it. It is compiled again once the
@@ -1149,6 +1154,8 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             if (!fp || n != ((Proc *)x->ref)->nparams) return nullptr;
             const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)n + 1));
             TypeDef **types = nullptr;
+            unsigned char *modes = (unsigned char *)tree_alloc((size_t)n + 1);   // ARG_VALUE each at first
+            bool arrays = false;
             n = 0;
             const Node *q = ((Proc *)x->ref)->params;
             for (Node *i = x->a; i; i = i->next, q = q->next) {
@@ -1158,16 +1165,22 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
                     const FNode *at = compile_base(b, i, depth + 1);
                     if (!t || !at || !at->loc) return nullptr;
                     types[n] = t;
+                    modes[n] = ARG_RECORD;
                     args[n++] = at;
+                } else if (q->flag & 1) {   // an array: the caller's, lent as the tree walk lends it
+                    if (!compile_array_arg(b, i, &args[n], &modes[n])) return nullptr;
+                    arrays = true;
+                    n++;
                 } else if (!(args[n++] = compile_node(b, i, depth + 1))) {
                     return nullptr;
                 }
             }
             f->rec_types = types;
+            f->arg_modes = modes;
             f->args = args;
             f->nidx = n;
             f->proc = fp;
-            f->fn = types ? call_records_fn : call_fn;
+            f->fn = arrays ? call_arrays_fn : types ? call_records_fn : call_fn;
             b.calls = true;
             b.callees.push_back(fp);
             if (proc_writes(fp)) b.writes = true;
@@ -2150,6 +2163,30 @@ double call_records_fn(const FNode *f) {
     return call_body<BODY_RECORDS>(f, frame, records, nullptr, 0, nullptr);
 }
 
+// call_fn for a body with array parameters (and perhaps record ones): each
+// array is the caller's, where it is (fast_arrays), in order with the rest.
+double call_arrays_fn(const FNode *f) {
+    double frame[FAST_FRAME_MAX];
+    Value *records[FAST_PARAMS_MAX];
+    ArrayBlock *arrays[FAST_PARAMS_MAX];
+    int n = f->nidx;
+    for (int i = 0; i < n; i++) {
+        const FNode *a = f->args[i];
+        records[i] = nullptr;
+        arrays[i] = nullptr;
+        frame[i] = 0;
+        switch (f->arg_modes[i]) {
+        case ARG_ARRAY: arrays[i] = a->arr; break;
+        case ARG_ARRAY_PARAM: arrays[i] = fast_arrays[a->pa]; break;
+        case ARG_RECORD:
+            if (!(records[i] = record_arg(a, f->rec_types[i]))) return give_up();
+            break;
+        default: frame[i] = a->fn(a);
+        }
+    }
+    return call_body<BODY_REFS>(f, frame, records, nullptr, 0, arrays);
+}
+
 // A SUB's call: each argument passed as the tree walk passes it, in order
 // (arg_modes): the number of an expression into the callee's own slot, or a
 // reference to a variable, element or field (ARG_LOC, checked to hold a
@@ -2622,9 +2659,12 @@ bool is_call_of(const Node *x, const Proc *p) {
 bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     if (p->is_function && orv_is_str_name(p->name)) return false;
     if (!p->is_function && tree_has(p->body, is_loop, p) && !tree_has(p->body, is_call_of, p)) return false;
+    // A FUNCTION with an array parameter and a loop stays with the tree walk,
+    // whose tight loops run a long loop over an array faster than steps do.
+    bool loops = tree_has(p->body, is_loop, p);
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
-        if (((q->flag & 1) && p->is_function) || q->c || orv_is_str_name(q->text) ||
+        if (((q->flag & 1) && p->is_function && loops) || q->c || orv_is_str_name(q->text) ||
             (q->b && !find_type(q->b->text)))
             return false;
     if (n > FAST_PARAMS_MAX) return false;
