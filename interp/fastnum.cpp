@@ -1838,10 +1838,12 @@ bool bind(FastRoot *r) {
 // fast_cmp_mask).
 // STEP_FOR_G and STEP_NEXT_G are STEP_FOR and STEP_NEXT over the main-program
 // variable at dst, noted first in the journal. STEP_FAIL gives up (the tree
-// walk then raises the error there).
+// walk then raises the error there). STEP_SWAP swaps the numbers of the
+// elements at e and e2 (each in its array, as STEP_ELEM's: `hidden` and
+// `slot` are the array parameters whose elements they are, or -1).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
-       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL };
+       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -1910,8 +1912,8 @@ inline bool note_once(const FastStep *s) {
         &&at_STEP_RETURN, &&at_STEP_UNLESS, &&at_STEP_WHEN, &&at_STEP_JUMP, &&at_STEP_SET, &&at_STEP_RESULT,
         &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
         &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP,
-        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL};
-    static_assert(sizeof at / sizeof at[0] == STEP_FAIL + 1, "a place for every kind of step");
+        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP};
+    static_assert(sizeof at / sizeof at[0] == STEP_SWAP + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
     const FastStep *s = steps;
     STEP_DISPATCH;
@@ -1980,6 +1982,19 @@ at_STEP_ELEM: {
     if (fast_bad || !d || !journal_note_elem(d, s->hidden >= 0 ? fast_arrays[s->hidden] : s->e2->arr))
         return give_up();
     d->num = v;
+    s++;
+    STEP_DISPATCH;
+}
+at_STEP_SWAP: {   // both found before either changes, as exec_swap finds them
+    Value *x = s->e->loc(s->e);
+    if (fast_bad || !x) return give_up();
+    Value *y = s->e2->loc(s->e2);
+    if (fast_bad || !y || !journal_note_elem(x, s->hidden >= 0 ? fast_arrays[s->hidden] : s->e->arr) ||
+        !journal_note_elem(y, s->slot >= 0 ? fast_arrays[s->slot] : s->e2->arr))
+        return give_up();
+    double t = x->num;
+    x->num = y->num;
+    y->num = t;
     s++;
     STEP_DISPATCH;
 }
@@ -2579,6 +2594,17 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             for (size_t x : exits) out[x].target = (int)out.size();
         } else if (s->kind == N_SELECT) {
             if (!compile_select(b, st, s, out, nest)) return false;
+        } else if (s->kind == N_SWAP && s->a->kind == N_CALL && s->b->kind == N_CALL && name_class(s->a) == RK_VAR &&
+                   name_class(s->b) == RK_VAR) {
+            // SWAP of two elements of numeric arrays (the main program's or a parameter's).
+            const FNode *x = compile_node(b, s->a, 0);
+            const FNode *y = x ? compile_node(b, s->b, 0) : nullptr;
+            if (!y || !x->loc || !y->loc) return false;
+            FastStep g = step_of(STEP_SWAP, x, array_param(b, s->b->text));
+            g.e2 = y;
+            g.hidden = array_param(b, s->a->text);
+            out.push_back(g);
+            b.writes = b.may_write = true;
         } else if (s->kind == N_EXIT && (s->flag == DONE_EXIT_DO || s->flag == DONE_EXIT_FOR)) {
             // To the end of the innermost loop of that kind.
             size_t i = st.loops.size();
