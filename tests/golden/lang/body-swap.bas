@@ -67,3 +67,51 @@ FOR k = 1 TO 3
 NEXT k
 PRINT
 ' expect:  2  1  1  2  2  1
+' SWAP of two numbers of a compiled body's own: its parameters and LOCALs.
+FUNCTION gcd(a, b)
+  DO WHILE b <> 0
+    IF a < b THEN SWAP a, b
+    a = a - b
+  LOOP
+  RETURN a
+END FUNCTION
+FUNCTION order(a, b)
+  LOCAL lo, hi
+  lo = a: hi = b
+  IF lo > hi THEN SWAP lo, hi
+  SWAP lo, lo
+  RETURN lo * 1000 + hi
+END FUNCTION
+s = 0
+FOR i = 1 TO 30
+  s = s + gcd(i * 6, 84) + order(i MOD 7, 3)
+NEXT i
+PRINT s; gcd(0, 5); order(-2.5, -7)
+SUB both(x, y)
+  LOCAL t, u
+  t = x: u = y
+  SWAP t, u
+  x = t: y = u
+END SUB
+pp = 1: qq = 2
+FOR i = 1 TO 3
+  both(pp, qq)
+  PRINT pp; qq;
+NEXT i
+PRINT
+FUNCTION mixed(a(), x)
+  SWAP a, x
+  RETURN x
+END FUNCTION
+DIM w(2)
+FOR i = 1 TO 2
+  TRY
+    PRINT mixed(w, i)
+  CATCH
+    PRINT ERR$; " at"; ERRLINE
+  END TRY
+NEXT i
+' expect:  63600  5 -7002.5
+' expect:  2  1  1  2  2  1
+' expect: A is an array - give an index at 103
+' expect: A is an array - give an index at 103
