@@ -1840,11 +1840,10 @@ bool bind(FastRoot *r) {
 // variable at dst, noted first in the journal. STEP_FAIL gives up (the tree
 // walk then raises the error there). STEP_SWAP swaps the numbers of the
 // elements at e and e2 (each in its array, as STEP_ELEM's: `hidden` and
-// `slot` are the array parameters whose elements they are, or -1), and
-// STEP_SWAP_SLOTS those of frame slots `slot` and `hidden`.
+// `slot` are the array parameters whose elements they are, or -1).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
-       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_SWAP_SLOTS };
+       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -1913,8 +1912,8 @@ inline bool note_once(const FastStep *s) {
         &&at_STEP_RETURN, &&at_STEP_UNLESS, &&at_STEP_WHEN, &&at_STEP_JUMP, &&at_STEP_SET, &&at_STEP_RESULT,
         &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
         &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP,
-        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP, &&at_STEP_SWAP_SLOTS};
-    static_assert(sizeof at / sizeof at[0] == STEP_SWAP_SLOTS + 1, "a place for every kind of step");
+        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP};
+    static_assert(sizeof at / sizeof at[0] == STEP_SWAP + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
     const FastStep *s = steps;
     STEP_DISPATCH;
@@ -1996,13 +1995,6 @@ at_STEP_SWAP: {   // both found before either changes, as exec_swap finds them
     double t = x->num;
     x->num = y->num;
     y->num = t;
-    s++;
-    STEP_DISPATCH;
-}
-at_STEP_SWAP_SLOTS: {
-    double t = frame[s->slot];
-    frame[s->slot] = frame[s->hidden];
-    frame[s->hidden] = t;
     s++;
     STEP_DISPATCH;
 }
@@ -2399,15 +2391,6 @@ bool compile_loop_body(Builder &b, StepsState &st, int kind, Node *body, std::ve
     return ok;
 }
 
-// The frame slot of a numeric variable that is the body's own number (a
-// FUNCTION's parameter or a LOCAL; not a SUB's parameter, which refers
-// elsewhere, nor an array or record parameter), or -1.
-int own_slot(const Builder &b, Node *x) {
-    if (x->kind != N_NAME || whole_param(b, x->text)) return -1;
-    int k = param_pos(b, x);
-    return sub_param(b, k) ? -1 : k;
-}
-
 // A numeric literal, or minus one: its value.
 bool literal_value(const Node *x, double *v) {
     if (x->kind == N_NUM) return *v = x->num, true;
@@ -2611,11 +2594,6 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             for (size_t x : exits) out[x].target = (int)out.size();
         } else if (s->kind == N_SELECT) {
             if (!compile_select(b, st, s, out, nest)) return false;
-        } else if (s->kind == N_SWAP && own_slot(b, s->a) >= 0 && own_slot(b, s->b) >= 0) {
-            // SWAP of two numeric parameters or LOCALs of a FUNCTION (a SUB's LOCALs).
-            FastStep g = step_of(STEP_SWAP_SLOTS, nullptr, own_slot(b, s->a));
-            g.hidden = own_slot(b, s->b);
-            out.push_back(g);
         } else if (s->kind == N_SWAP && s->a->kind == N_CALL && s->b->kind == N_CALL && name_class(s->a) == RK_VAR &&
                    name_class(s->b) == RK_VAR) {
             // SWAP of two elements of numeric arrays (the main program's or a parameter's).
