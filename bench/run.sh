@@ -254,7 +254,7 @@ startup_cmd() {
     brandy) echo "$brandy_bin -quit $empty/e.bbc" ;;
   esac
 }
-st_runs=20; st_warm=3
+st_runs=100; st_warm=10   # cheap, and a short run is easily thrown by a busy moment
 if [[ "$quick" == 1 ]]; then st_runs=2; st_warm=1; fi
 if [[ "$have_hf" == 1 ]]; then
   args=()
