@@ -1915,6 +1915,18 @@ inline bool note_once(const FastStep *s) {
         &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP};
     static_assert(sizeof at / sizeof at[0] == STEP_SWAP + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
+    // On to the step at `to` when jump holds (a way back looks at a stop
+    // request first), else to the next step.
+#define STEP_GO_IF(jump)                                          \
+    do {                                                          \
+        if (!(jump)) {                                            \
+            s++;                                                  \
+            STEP_DISPATCH;                                        \
+        }                                                         \
+        if (s->back && stop_asked()) return give_up();            \
+        s = s->to;                                                \
+        STEP_DISPATCH;                                            \
+    } while (0)
     const FastStep *s = steps;
     STEP_DISPATCH;
 at_STEP_RETURN:
@@ -1922,24 +1934,12 @@ at_STEP_RETURN:
 at_STEP_UNLESS: {
     double c = s->e->fn(s->e);
     if (fast_bad) return 0;
-    if (c != 0) {
-        s++;
-        STEP_DISPATCH;
-    }
-    if (s->back && stop_asked()) return give_up();
-    s = s->to;
-    STEP_DISPATCH;
+    STEP_GO_IF(c == 0);
 }
 at_STEP_WHEN: {
     double c = s->e->fn(s->e);
     if (fast_bad) return 0;
-    if (c == 0) {
-        s++;
-        STEP_DISPATCH;
-    }
-    if (s->back && stop_asked()) return give_up();
-    s = s->to;
-    STEP_DISPATCH;
+    STEP_GO_IF(c != 0);
 }
 at_STEP_SET: {
     double v = s->e->fn(s->e);
@@ -2067,31 +2067,18 @@ at_STEP_NEXT_G: {
 }
 at_STEP_FAIL: return give_up();
 at_STEP_JUMP:
-    if (s->back && stop_asked()) return give_up();
-    s = s->to;
-    STEP_DISPATCH;
+    STEP_GO_IF(true);
 at_STEP_UNLESS_CMP: {
     bool holds;
     if (!cmp_step_holds(s, frame, &holds)) return 0;
-    if (holds) {
-        s++;
-        STEP_DISPATCH;
-    }
-    if (s->back && stop_asked()) return give_up();
-    s = s->to;
-    STEP_DISPATCH;
+    STEP_GO_IF(!holds);
 }
 at_STEP_WHEN_CMP: {
     bool holds;
     if (!cmp_step_holds(s, frame, &holds)) return 0;
-    if (!holds) {
-        s++;
-        STEP_DISPATCH;
-    }
-    if (s->back && stop_asked()) return give_up();
-    s = s->to;
-    STEP_DISPATCH;
+    STEP_GO_IF(holds);
 }
+#undef STEP_GO_IF
 #undef STEP_DISPATCH
 }
 
