@@ -365,17 +365,20 @@ double elemn_fn(const FNode *f) { return num_at(elemn_loc(f)); }
 // An element of a two-dimensional array, its indices held as operands (the
 // first as na, va, ka, pa; the second as nb, vb, kb, pb), found as
 // elemn_loc finds it.
-template <int MA, int MB> Value *elem2_loc(const FNode *f) {
+// A parameter's array (PARAM) is the one the call was given.
+template <int MA, int MB, bool PARAM = false> Value *elem2_loc(const FNode *f) {
     double x = opnd<MA>(f->na, f->va, f->ka, f->pa, nullptr);
     double y = opnd<MB>(f->nb, f->vb, f->kb, f->pb, nullptr);
-    const ArrayBlock *a = f->arr;
+    const ArrayBlock *a = PARAM ? fast_arrays[f->parr] : f->arr;
     if (a->ndims != 2) return nullptr;
     unsigned long long i = (unsigned long long)index_ll(x) - (unsigned long long)(long long)a->lower[0];
     unsigned long long j = (unsigned long long)index_ll(y) - (unsigned long long)(long long)a->lower[1];
     if (i >= (unsigned long long)a->size[0] || j >= (unsigned long long)a->size[1]) return nullptr;
     return &a->items[i * (unsigned long long)a->size[1] + j];
 }
-template <int MA, int MB> double elem2_fn(const FNode *f) { return num_at(elem2_loc<MA, MB>(f)); }
+template <int MA, int MB, bool PARAM = false> double elem2_fn(const FNode *f) {
+    return num_at(elem2_loc<MA, MB, PARAM>(f));
+}
 
 // A numeric field of a record, found from its base's location with the TYPE
 // and position that the field node's cache holds (arrays.cpp fills it when
@@ -952,6 +955,27 @@ bool compile_index(Builder &b, Node *i, int depth, int *mode, double *k, const F
     return compile_operand(b, i, depth, mode, k, sub, val, pos);
 }
 
+// The two indices of an element (x) into f as operands, and its location
+// and number by their modes; PARAM: x names an array parameter of a body.
+template <bool PARAM> bool compile_elem2(Builder &b, Node *x, int depth, FNode *f) {
+    int ma = 0, mb = 0;
+    Node *i = x->a, *j = i->next;
+    if (!compile_index(b, i, depth, &ma, &f->ka, &f->na, &f->va, &f->pa) ||
+        !compile_index(b, j, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb))
+        return false;
+#define FAST_ROW(A) {{elem2_loc<A, M_K, PARAM>, elem2_fn<A, M_K, PARAM>}, {elem2_loc<A, M_V, PARAM>, elem2_fn<A, M_V, PARAM>}, \
+                     {elem2_loc<A, M_N, PARAM>, elem2_fn<A, M_N, PARAM>}, {elem2_loc<A, M_P, PARAM>, elem2_fn<A, M_P, PARAM>}, \
+                     {elem2_loc<A, M_VK, PARAM>, elem2_fn<A, M_VK, PARAM>}}
+    static const struct {
+        FastLoc loc;
+        FastFn fn;
+    } t[5][5] = {FAST_ROW(M_K), FAST_ROW(M_V), FAST_ROW(M_N), FAST_ROW(M_P), FAST_ROW(M_VK)};
+#undef FAST_ROW
+    f->loc = t[ma][mb].loc;
+    f->fn = t[ma][mb].fn;
+    return true;
+}
+
 // An element of an array (x, with its indices) into f: its location and,
 // for a numeric array, its number.
 bool compile_elem(Builder &b, Node *x, int depth, FNode *f) {
@@ -967,21 +991,7 @@ bool compile_elem(Builder &b, Node *x, int depth, FNode *f) {
         f->fn = one_for(N_CALL, ma);
         f->loc = locs[ma];
     } else if (n == 2) {
-        int mb = 0;
-        Node *i = x->a, *j = i->next;
-        if (!compile_index(b, i, depth, &ma, &f->ka, &f->na, &f->va, &f->pa) ||
-            !compile_index(b, j, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb))
-            return false;
-#define FAST_ROW(A) {{elem2_loc<A, M_K>, elem2_fn<A, M_K>}, {elem2_loc<A, M_V>, elem2_fn<A, M_V>}, \
-                     {elem2_loc<A, M_N>, elem2_fn<A, M_N>}, {elem2_loc<A, M_P>, elem2_fn<A, M_P>}, \
-                     {elem2_loc<A, M_VK>, elem2_fn<A, M_VK>}}
-        static const struct {
-            FastLoc loc;
-            FastFn fn;
-        } t[5][5] = {FAST_ROW(M_K), FAST_ROW(M_V), FAST_ROW(M_N), FAST_ROW(M_P), FAST_ROW(M_VK)};
-#undef FAST_ROW
-        f->loc = t[ma][mb].loc;
-        f->fn = t[ma][mb].fn;
+        if (!compile_elem2<false>(b, x, depth, f)) return false;
     } else {
         int d = 0;
         for (Node *i = x->a; i; i = i->next) {
@@ -1188,8 +1198,13 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             break;
         }
         if (!is_num_array(x) || !x->a) return nullptr;
-        if (b.proc && array_param(b, x->text) >= 0) {   // one index only
-            if (x->a->next || !compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return nullptr;
+        if (b.proc && array_param(b, x->text) >= 0) {   // one index or two
+            if (x->a->next) {
+                f->parr = array_param(b, x->text);
+                if (x->a->next->next || !compile_elem2<true>(b, x, depth, f)) return nullptr;
+                break;
+            }
+            if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return nullptr;
             static const FastFn fns[4] = {param_elem_fn<M_K>, param_elem_fn<M_V>, param_elem_fn<M_N>, param_elem_fn<M_P>};
             static const FastLoc locs[4] = {param_elem_loc<M_K>, param_elem_loc<M_V>, param_elem_loc<M_N>,
                                             param_elem_loc<M_P>};

@@ -38,6 +38,7 @@ struct FNode {
     const FNode *idx[ARR_MAX_DIMS];
     const Node *field;         // a field: its node, whose cache holds the TYPE and position
     int pa, pb;                // operands held as parameters of a compiled body: their positions
+    int parr;                  // an element of two indices of an array parameter: its position
     const FastProc *proc;      // a call: the compiled body, and
     const FNode **args;        // its arguments (nidx of them): a record parameter's is a location,
     TypeDef *const *rec_types; // and its TYPE is here (nullptr for a number; no array when none is a record)
