@@ -260,52 +260,82 @@ static inline bool case_literal(const Node *x, double *v) {
     return false;
 }
 
-// The CASE items of a SELECT whose items are all numeric literals, in
-// order, each with the body of its clause: built at the SELECT's first run
-// and kept in Node.ref (Node.slot SLOT_CASE_TABLE marks it; nullptr when an
-// item is anything else).
+// A text literal: its text.
+static inline bool case_text_literal(const Node *x, const char **t) {
+    if (x->kind != N_STR) return false;
+    *t = x->text ? x->text : "";
+    return true;
+}
+
+// The CASE items of a SELECT whose items are all numeric literals, or all
+// text literals, in order, each with the body of its clause: built at the
+// SELECT's first run and kept in Node.ref (Node.slot SLOT_CASE_TABLE marks
+// it; nullptr when an item is anything else).
 enum { SLOT_CASE_TABLE = 0x43415345 };
 enum { CI_VALUE, CI_RANGE, CI_IS, CI_ELSE };
 struct CaseItem {
-    double v, w;   // the value, or the range's bounds
-    int kind;      // CI_*
-    int op;        // CI_IS: the comparison
-    Node *body;    // the clause's statements (nullptr when it has none)
+    double v, w;          // the value, or the range's bounds
+    const char *tv, *tw;  // the same in a table of texts
+    size_t tv_len, tw_len;
+    int kind;             // CI_*
+    int op;               // CI_IS: the comparison
+    Node *body;           // the clause's statements (nullptr when it has none)
 };
 struct CaseTable {
+    bool text;   // its items are texts
     int n;
     CaseItem items[];
 };
 
+// Whether the item x is a literal of the kind of the table (text or not).
+static bool case_item_literal(const Node *x, bool text) {
+    double v;
+    const char *t;
+    return text ? case_text_literal(x, &t) : case_literal(x, &v);
+}
+
 static CaseTable *case_table_build(const Node *s) {
     int n = 0;
+    int texts = -1;   // whether the items are texts, once one is seen
     for (const Node *cl = s->b; cl; cl = cl->next) {
         if (cl->flag == 1) {
             n++;
             continue;
         }
         for (const Node *item = cl->a; item; item = item->next) {
-            double v;
+            if (texts < 0) texts = item->a && item->a->kind == N_STR;
             bool ok = (item->kind == N_CASE_VALUE || item->kind == N_CASE_IS || item->kind == N_CASE_RANGE) &&
-                      case_literal(item->a, &v) && (item->kind != N_CASE_RANGE || (item->b && case_literal(item->b, &v)));
+                      case_item_literal(item->a, texts) &&
+                      (item->kind != N_CASE_RANGE || (item->b && case_item_literal(item->b, texts)));
             if (!ok) return nullptr;
             n++;
         }
     }
     CaseTable *t = (CaseTable *)tree_alloc(sizeof(CaseTable) + sizeof(CaseItem) * (size_t)n);
+    t->text = texts == 1;
     t->n = 0;
     for (const Node *cl = s->b; cl; cl = cl->next) {
         if (cl->flag == 1) {
-            t->items[t->n++] = CaseItem{0, 0, CI_ELSE, 0, cl->b};
+            t->items[t->n++] = CaseItem{0, 0, nullptr, nullptr, 0, 0, CI_ELSE, 0, cl->b};
             continue;
         }
         for (const Node *item = cl->a; item; item = item->next) {
             CaseItem &ci = t->items[t->n++];
-            ci = CaseItem{0, 0, CI_VALUE, item->op, cl->b};
-            case_literal(item->a, &ci.v);
+            ci = CaseItem{0, 0, nullptr, nullptr, 0, 0, CI_VALUE, item->op, cl->b};
+            if (t->text) {
+                case_text_literal(item->a, &ci.tv);
+                ci.tv_len = strlen(ci.tv);
+            } else {
+                case_literal(item->a, &ci.v);
+            }
             if (item->kind == N_CASE_RANGE) {
                 ci.kind = CI_RANGE;
-                case_literal(item->b, &ci.w);
+                if (t->text) {
+                    case_text_literal(item->b, &ci.tw);
+                    ci.tw_len = strlen(ci.tw);
+                } else {
+                    case_literal(item->b, &ci.w);
+                }
             } else if (item->kind == N_CASE_IS) {
                 ci.kind = CI_IS;
             }
@@ -329,7 +359,7 @@ static const CaseTable *case_table(Node *s) {
 enum { CASE_NO_ITEM = -1, CASE_NO_TABLE = -2 };
 static int case_item(Node *s, double sel) {
     const CaseTable *t = case_table(s);
-    if (!t) return CASE_NO_TABLE;
+    if (!t || t->text) return CASE_NO_TABLE;
     for (int k = 0; k < t->n; k++) {
         const CaseItem *ci = &t->items[k];
         bool hit;
@@ -344,10 +374,51 @@ static int case_item(Node *s, double sel) {
     return CASE_NO_ITEM;
 }
 
+// The order of a text selector (a whole terminated text when its length is
+// TV_UNMEASURED) and an item's text, as compare_values orders two texts.
+static inline int case_text_order(const TextPiece *sel, const char *t, size_t t_len) {
+    if (sel->len == TV_UNMEASURED) return orv_strcmp(sel->p, t);
+    return text_order(sel->p, sel->len, t, t_len);
+}
+
+// The same for a text selector and a table of texts.
+static int case_text_item(const CaseTable *t, const TextPiece *sel) {
+    for (int k = 0; k < t->n; k++) {
+        const CaseItem *ci = &t->items[k];
+        bool hit;
+        switch (ci->kind) {
+        case CI_VALUE: hit = case_text_order(sel, ci->tv, ci->tv_len) == 0; break;
+        case CI_RANGE:
+            hit = case_text_order(sel, ci->tv, ci->tv_len) >= 0 && case_text_order(sel, ci->tw, ci->tw_len) <= 0;
+            break;
+        case CI_IS: hit = compare_op(ci->op, case_text_order(sel, ci->tv, ci->tv_len)); break;
+        default: hit = true; break;
+        }
+        if (hit) return k;
+    }
+    return CASE_NO_ITEM;
+}
+
+[[noreturn]] static void select_no_case(const Node *s) {
+    orv_cur_line = s->line;
+    cur_file = s->file;
+    orv_fail("SELECT CASE: no CASE matches (add CASE ELSE)");
+}
+
 [[gnu::noinline]] static int exec_select(Node *s) {
     double x;
     TempValue sel;
-    if (fast_num(s->a, &x)) {   // the selector is evaluated once: its calls may change variables
+    const CaseTable *t = case_table(s);
+    if (t && t->text) {   // a text found where it is, without a copy
+        TextPiece p;
+        char buf[NUM_BUF];
+        if (fast_piece(s->a, &p, buf)) {
+            int k = case_text_item(t, &p);
+            if (k < 0) select_no_case(s);
+            return exec_block(t->items[k].body);
+        }
+        eval(&sel.v, s->a);
+    } else if (fast_num(s->a, &x)) {   // the selector is evaluated once: its calls may change variables
         int k = case_item(s, x);
         if (k >= 0) return exec_block(case_table(s)->items[k].body);
         sel.v = vnum(x);
@@ -359,9 +430,7 @@ static int case_item(Node *s, double sel) {
         for (Node *item = cl->a; item && !hit; item = item->next) hit = case_matches(&sel.v, item);
         if (hit) return exec_block(cl->b);
     }
-    orv_cur_line = s->line;
-    cur_file = s->file;
-    orv_fail("SELECT CASE: no CASE matches (add CASE ELSE)");
+    select_no_case(s);
 }
 
 // A loop condition, through its compiled form when it has one.
@@ -1028,6 +1097,15 @@ template <int KIND> [[gnu::always_inline]] static inline bool store_el(const Tig
     return x != 0;
 }
 
+// The CASE item that a T_SELECT's text selector picks, or -1 when its form
+// gives up or no CASE matches.
+[[gnu::noinline]] static int tight_text_case(const TightStep *st) {
+    TextPiece p;
+    char buf[NUM_BUF];
+    if (!fast_piece_bound(st->r, &p, buf)) return -1;
+    return case_text_item(case_table(st->s), &p);
+}
+
 // Looks over every step: true when all can run from their compiled forms
 // (or wait for their first run, T_WAIT). Nothing needs looking at again while no compiled form has changed since
 // they last could, in the same context (an inner loop entered again).
@@ -1363,7 +1441,11 @@ template <bool FOR, bool UP>
         case T_SELECT: {
             double x;
             int k;
-            if (!step_value(st, &x) || (k = case_item(st->s, x)) < 0) goto ordinary;   // no CASE matches: the ordinary way raises
+            if (st->r->top->fn == fast_piece_fn) {   // a text selector
+                if ((k = tight_text_case(st)) < 0) goto ordinary;
+            } else if (!step_value(st, &x) || (k = case_item(st->s, x)) < 0) {
+                goto ordinary;   // no CASE matches: the ordinary way raises
+            }
             last = st->s;
             st = st->cases[k];
             continue;

@@ -2947,6 +2947,46 @@ bool fast_text_compare(Node *n, double *x) {
     return true;
 }
 
+// A text selector's root: its top is the piece, which only fast_piece reads
+// (as a number it gives up).
+double fast_piece_fn(const FNode *) { return give_up(); }
+static void compile_piece_root(Node *n) {
+    n->fast = FAST_NONE;
+    later_name = nullptr;
+    if (!is_piece_shape(n)) return;
+    Builder b;
+    FNode *top = compile_piece(b, n, 0);
+    if (!top || b.calls) {
+        if (later_name) n->fast = nullptr;
+        return;
+    }
+    top->fn = fast_piece_fn;
+    n->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, n);
+}
+
+bool fast_piece_bound(const FastRoot *r, TextPiece *out, char *buf) {
+    fast_bad = false;
+    const FNode *top = r->top;
+    if (top->pa == PIECE_TEXT) {   // a whole text: not measured (a comparison seldom needs it)
+        const Value *v = top->na->loc(top->na);
+        if (fast_bad || !v || v->kind != V_STR) return false;
+        out->p = vtext(v);
+        out->len = TV_UNMEASURED;
+        return true;
+    }
+    return piece_text(top, out, buf) && !fast_bad;
+}
+
+bool fast_piece(Node *n, TextPiece *out, char *buf) {
+    if (!n->fast) compile_piece_root(n);
+    if (!fast_ready(n)) return false;
+    FastRoot *r = (FastRoot *)n->fast;
+    if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
+    if (fast_piece_bound(r, out, buf)) return true;
+    fast_gave_up(n);
+    return false;
+}
+
 bool fast_num_run(Node *n, double *x) {
     if (!n->fast) compile(n);
     if (!fast_ready(n)) return false;

@@ -153,6 +153,17 @@ inline bool fast_num(Node *n, double *x) {
 // (the tree walk then evaluates n). Never raises.
 bool fast_text_compare(Node *n, double *x);
 
+// A SELECT's text selector (a text leaf, or CHR$, STR$, MID$, LEFT$ or
+// RIGHT$ of one with compiled numbers: no FUNCTION call), compiled at its
+// first run: true with its text in *out (buf holds a character or a
+// number's text; a whole text is TV_UNMEASURED, terminated), false when
+// the tree walk must evaluate it. Never raises; no effects.
+// fast_piece_bound runs a root bound for this run.
+struct TextPiece;
+bool fast_piece(Node *n, TextPiece *out, char *buf);
+bool fast_piece_bound(const FastRoot *r, TextPiece *out, char *buf);
+double fast_piece_fn(const FNode *f);   // the top's fn of such a root (as a number it gives up)
+
 // A compiled assignment run once in the context it is bound in: true when
 // it is done, false when it gave up (nothing is stored then). An assignment
 // to a variable is inline; one to an element or field has its own function.
