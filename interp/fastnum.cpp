@@ -1118,6 +1118,15 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         b.may_write = false;
         if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa, &f->arr)) return nullptr;
         if (!compile_operand(b, x->b, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb, &f->arr_b)) return nullptr;
+        if ((x->op == OP_ADD || x->op == OP_MUL) && ma == M_N && mb == M_V && !b.may_write && !may_write) {
+            // "e + v" as "v + e", the node still taken first: the same sum
+            // or product, bit for bit, in the shape the loops make in a step.
+            for (Bind &bd : b.binds)   // the variable's bind fills the other operand's place
+                if (bd.val == &f->vb) bd.val = &f->va;
+            std::swap(f->na, f->nb);
+            std::swap(f->va, f->vb);
+            std::swap(ma, mb);
+        }
         f->fn = bin_for(x->op, ma, mb, b.may_write);
         if (mb == M_K)
             if (FastFn by = by_pow2_fn(x->op, ma, f->kb, &f->ka)) f->fn = by;
