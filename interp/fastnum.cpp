@@ -44,11 +44,13 @@ enum { M_K = 0, M_V = 1, M_N = 2, M_P = 3, M_VK = 4, M_EL = 5, M_ELK = 6 };
 // holds (arr: bound, or a main-program array) or the caller's own array
 // parameter pa's; for a parameter AS a TYPE, the record at the location
 // that the node gives (a variable, element or field, or the caller's own
-// record parameter), checked to be of that TYPE (FNode.rec_types).
-enum { ARG_VALUE, ARG_LOC, ARG_SLOT, ARG_PARAM, ARG_ARRAY, ARG_ARRAY_PARAM, ARG_RECORD };
+// record parameter), checked to be of that TYPE (FNode.rec_types); for a
+// FUNCTION's text parameter, the text of a piece (ARG_TEXT: text_arg).
+enum { ARG_VALUE, ARG_LOC, ARG_SLOT, ARG_PARAM, ARG_ARRAY, ARG_ARRAY_PARAM, ARG_RECORD, ARG_TEXT };
 
 // The parameters of the compiled body that runs now (call_fn sets it), and
-// its record parameters' records (nullptr for a number parameter).
+// its record parameters' records and text parameters' texts (nullptr for a
+// number parameter).
 double *fast_frame;
 Value **fast_records;
 // A compiled SUB's parameters are references: where each number is (its own
@@ -803,6 +805,17 @@ int array_param(const Builder &b, const char *name) {
     return found;
 }
 
+// In a FUNCTION's body, the position of the text parameter name (the last
+// of that name), or -1. Its text is read where the argument's text is, or
+// from a copy of a short piece (fast_records; text_arg), since nothing a
+// compiled body runs changes a text.
+int text_param(const Builder &b, const char *name) {
+    int k = 0, found = -1;
+    for (const Node *q = b.proc->params; q; q = q->next, k++)
+        if (strcmp(q->text, name) == 0) found = !(q->flag & 1) && !q->b && orv_is_str_name(q->text) ? k : -1;
+    return found;
+}
+
 // A record or array parameter: not a number, and not a main-program name.
 bool whole_param(const Builder &b, const char *name) { return record_param(b, name) || array_param(b, name) >= 0; }
 
@@ -810,6 +823,7 @@ FastProc *proc_get(Proc *p);
 double call_fn(const FNode *f);
 double call_records_fn(const FNode *f);
 double call_arrays_fn(const FNode *f);
+double call_texts_fn(const FNode *f);
 bool compile_array_arg(Builder &b, Node *x, const FNode **f, unsigned char *mode);
 // Proc.fast of a body not compiled because a main-program variable it
 // names (or one that a body it calls names) had no entry yet: its first
@@ -920,10 +934,10 @@ bool is_text_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR 
 // variables would need binds: not there.
 bool compile_text_builtin(Builder &b, Node *x, int depth, FNode *f) {
     Node *arg = x->a;
-    if (b.proc || arg->next) return false;
-    if (is_text_var(arg)) {
+    if (arg->next) return false;
+    if (!b.proc && is_text_var(arg)) {
         f->fn = x->op == BI_LEN ? len_fn : asc_fn;
-    } else if (x->op == BI_ASC && arg->kind == N_CALL && name_class(arg) == RK_BUILTIN && arg->op == BI_MID_S &&
+    } else if (!b.proc && x->op == BI_ASC && arg->kind == N_CALL && name_class(arg) == RK_BUILTIN && arg->op == BI_MID_S &&
                arg->a && is_text_var(arg->a) && arg->a->next && arg->a->next->next && !arg->a->next->next->next) {
         if (!(f->na = compile_node(b, arg->a->next, depth + 1))) return false;
         if (!(f->nb = compile_node(b, arg->a->next->next, depth + 1))) return false;
@@ -1022,12 +1036,18 @@ template <int OP> double text_cmp_fn(const FNode *f) {
     return compare_op(OP, orv_strcmp(vtext(x), vtext(y)));
 }
 
-// A text leaf as a location (not in a body, whose names are numbers): a
-// literal is a value of its own that nothing but a comparison reads.
+// A text leaf as a location: a literal is a value of its own that nothing
+// but a comparison reads. In a body, a literal or a FUNCTION's text
+// parameter only.
 FNode *compile_text_at(Builder &b, Node *x, int depth) {
-    if (b.proc || depth > DEPTH_MAX) return nullptr;
+    if (depth > DEPTH_MAX) return nullptr;
     FNode *f = new_fnode();
     f->loc = var_loc;
+    if (b.proc && x->kind != N_STR) {
+        if (x->kind != N_NAME || (f->pa = text_param(b, x->text)) < 0) return nullptr;
+        f->loc = record_param_loc;
+        return f;
+    }
     switch (x->kind) {
     case N_STR: {
         Value *v = (Value *)tree_alloc(sizeof(Value));
@@ -1174,11 +1194,15 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)n + 1));
             TypeDef **types = nullptr;
             unsigned char *modes = (unsigned char *)tree_alloc((size_t)n + 1);   // ARG_VALUE each at first
-            bool arrays = false;
+            bool arrays = false, texts = false;
             n = 0;
             const Node *q = ((Proc *)x->ref)->params;
             for (Node *i = x->a; i; i = i->next, q = q->next) {
-                if (q->b) {   // a record: where the argument is (the body only reads it)
+                if (orv_is_str_name(q->text) && !(q->flag & 1)) {   // a text: a piece, read where it is
+                    if (!is_piece_shape(i) || !(args[n] = compile_piece(b, i, depth + 1))) return nullptr;
+                    modes[n++] = ARG_TEXT;
+                    texts = true;
+                } else if (q->b) {   // a record: where the argument is (the body only reads it)
                     if (!types) types = (TypeDef **)tree_alloc(sizeof(TypeDef *) * (size_t)((Proc *)x->ref)->nparams);
                     TypeDef *t = find_type(q->b->text);
                     const FNode *at = compile_base(b, i, depth + 1);
@@ -1194,12 +1218,13 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
                     return nullptr;
                 }
             }
+            if (arrays && texts) return nullptr;
             f->rec_types = types;
             f->arg_modes = modes;
             f->args = args;
             f->nidx = n;
             f->proc = fp;
-            f->fn = arrays ? call_arrays_fn : types ? call_records_fn : call_fn;
+            f->fn = arrays ? call_arrays_fn : texts ? call_texts_fn : types ? call_records_fn : call_fn;
             b.calls = true;
             b.callees.push_back(fp);
             if (proc_writes(fp)) b.writes = true;
@@ -2189,6 +2214,66 @@ double call_records_fn(const FNode *f) {
     return call_body<BODY_RECORDS>(f, frame, records, nullptr, 0, nullptr);
 }
 
+// A text argument: the text of the piece a, terminated, as a value that
+// the body reads where it is: a whole text's own value, a piece that ends
+// where its text ends, or a copy of a short piece in t's buffer (a longer
+// one gives up). Nothing the body runs can change a text.
+enum { TEXT_ARG_BUF = 48 };
+struct TextArg {
+    Value v;
+    char buf[TEXT_ARG_BUF];
+};
+Value *text_arg(const FNode *a, TextArg *t) {
+    if (a->pa == PIECE_TEXT) {
+        Value *v = a->na->loc(a->na);
+        return fast_bad || !v || v->kind != V_STR ? nullptr : v;
+    }
+    TextPiece piece;
+    if (!piece_text(a, &piece, t->buf)) return nullptr;
+    t->v.kind = V_STR;
+    t->v.ref = nullptr;
+    t->v.str = t->buf;
+    if (piece.p == t->buf) {   // CHR$'s or STR$'s bytes
+        t->buf[piece.len] = 0;
+    } else if (piece.p[piece.len] == 0) {
+        t->v.str = (char *)piece.p;
+    } else {
+        if (piece.len >= TEXT_ARG_BUF) return nullptr;
+        memcpy(t->buf, piece.p, piece.len);
+        t->buf[piece.len] = 0;
+    }
+    return &t->v;
+}
+
+// call_fn for a FUNCTION with text parameters (and perhaps record ones).
+// What the body learnt of a text that is not a value's own block (its
+// ASCII start) goes when the call ends: it is a buffer on the C stack, or
+// the middle of a block, which the block's owner does not forget.
+double call_texts_fn(const FNode *f) {
+    double frame[FAST_FRAME_MAX];
+    Value *records[FAST_PARAMS_MAX];
+    TextArg texts[FAST_PARAMS_MAX];
+    int n = f->nidx;
+    for (int i = 0; i < n; i++) {
+        const FNode *a = f->args[i];
+        records[i] = nullptr;
+        frame[i] = 0;
+        switch (f->arg_modes[i]) {
+        case ARG_TEXT:
+            if (!(records[i] = text_arg(a, &texts[i]))) return give_up();
+            break;
+        case ARG_RECORD:
+            if (!(records[i] = record_arg(a, f->rec_types[i]))) return give_up();
+            break;
+        default: frame[i] = a->fn(a);
+        }
+    }
+    double r = call_body<BODY_RECORDS>(f, frame, records, nullptr, 0, nullptr);
+    for (int i = 0; i < n; i++)
+        if (f->arg_modes[i] == ARG_TEXT && records[i] == &texts[i].v) text_block_gone(texts[i].v.str);
+    return r;
+}
+
 // call_fn for a body with array parameters (and perhaps record ones): each
 // array is the caller's, where it is (fast_arrays), in order with the rest.
 double call_arrays_fn(const FNode *f) {
@@ -2701,8 +2786,8 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     bool loops = tree_has(p->body, is_loop, p);
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
-        if (((q->flag & 1) && p->is_function && loops) || q->c || orv_is_str_name(q->text) ||
-            (q->b && !find_type(q->b->text)))
+        if (((q->flag & 1) && p->is_function && loops) || q->c ||
+            (orv_is_str_name(q->text) && (!p->is_function || (q->flag & 1) || q->b)) || (q->b && !find_type(q->b->text)))
             return false;
     if (n > FAST_PARAMS_MAX) return false;
     p->nparams = n;   // as calls.cpp counts them
