@@ -386,8 +386,9 @@ template <int MA, int MB, bool PARAM = false> double elem2_fn(const FNode *f) {
 // and position that the field node's cache holds (arrays.cpp fills it when
 // the tree walk first finds the field): a record of another TYPE, or a base
 // that holds no record, gives up.
-[[gnu::always_inline]] inline Value *field_at(const FNode *f) {
-    Value *base = f->na->loc(f->na);
+// PARAM: the base is a record parameter of the body (fast_records[f->pa]).
+template <bool PARAM = false> [[gnu::always_inline]] inline Value *field_at(const FNode *f) {
+    Value *base = PARAM ? fast_records[f->pa] : f->na->loc(f->na);
     if (!base || base->kind != V_REC || !base->ref) return nullptr;
     const RecordBlock *r = (const RecordBlock *)base->ref;
     const Node *n = f->field;
@@ -397,6 +398,8 @@ template <int MA, int MB, bool PARAM = false> double elem2_fn(const FNode *f) {
 
 Value *field_loc(const FNode *f) { return field_at(f); }
 double field_fn(const FNode *f) { return num_at(field_at(f)); }
+Value *param_field_loc(const FNode *f) { return field_at<true>(f); }
+double param_field_fn(const FNode *f) { return num_at(field_at<true>(f)); }
 
 Value *var_loc(const FNode *f) { return f->va; }
 template <int MA> [[gnu::always_inline]] inline Value *param_elem_at(const FNode *f) {
@@ -1258,6 +1261,11 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         f->field = x;
         f->fn = field_fn;
         f->loc = field_loc;
+        if (base->loc == record_param_loc) {   // a field of a record parameter: without a call for its base
+            f->pa = base->pa;
+            f->fn = param_field_fn;
+            f->loc = param_field_loc;
+        }
         break;
     }
     default: return nullptr;
