@@ -12,14 +12,9 @@
 
 // ---- Random numbers ----
 
-static uint32_t rnd_state = 1;
+uint32_t orv_rnd_state = 1;
 
-int orv_rand15() {
-    rnd_state = rnd_state * 214013u + 2531011u;   // unsigned: wraps modulo 2^32 by definition
-    return (int)((rnd_state >> 16) & 0x7FFF);
-}
-
-void orv_srand(uint32_t seed) { rnd_state = seed; }
+void orv_srand(uint32_t seed) { orv_rnd_state = seed; }
 
 void orv_randomize() { orv_srand((uint32_t)clock() ^ (uint32_t)time(nullptr)); }
 

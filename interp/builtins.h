@@ -255,7 +255,13 @@ void bi_printstyle(Value *res, Node *args, const char *name);          // PRINTS
 // ---- Random numbers (core_math.cpp) ----
 // One generator of our own on every build, so all builds print one sequence:
 // s = s * 214013 + 2531011 (32 bits), value (s >> 16) & 0x7FFF, first seed 1.
-int orv_rand15();                      // next value 0-32767
+// The generator's state (builtin_pieces.cpp); the compiled RND of
+// fastnum.cpp draws from it too, and puts it back when its root gives up.
+extern uint32_t orv_rnd_state;
+inline int orv_rand15() {                // next value 0-32767
+    orv_rnd_state = orv_rnd_state * 214013u + 2531011u;   // unsigned: wraps modulo 2^32 by definition
+    return (int)((orv_rnd_state >> 16) & 0x7FFF);
+}
 void orv_srand(uint32_t seed);
 void orv_randomize();                  // RANDOMIZE: seeds with (clock ticks XOR seconds since 1970)
 

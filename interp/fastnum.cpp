@@ -161,10 +161,15 @@ uint32_t journal_round = 1;   // the zeroed slots are no run's
     return a == journal_copied ? d->kind == V_NUM : journal_note_spill(d, a);
 }
 
+// RND's generator as it was before the first draw of this run of a root
+// (when journal_rnd_round is journal_round): put back with the rest.
+uint32_t journal_rnd_old, journal_rnd_round;
+
 // Puts back what the root changed when it gave up: the copies first (taken
 // after the entries of earlier changes), then every entry, latest first.
 // Nothing a compiled root runs changes an array's size or an element's kind.
 [[gnu::noinline]] void journal_close(bool undo) {
+    if (undo && journal_rnd_round == journal_round) orv_rnd_state = journal_rnd_old;
     if (undo) {
         for (const ArrayCopy &c : journal_arrays)
             for (int i = 0; i < c.a->count; i++) c.a->items[i].num = c.nums[i];
@@ -608,6 +613,17 @@ FastFn builtin_for(int idx, int *nargs) {
 }
 
 double const_fn(const FNode *f) { return f->ka; }
+
+// RND, as core_math draws it; the generator's state is kept first (its
+// root has the journal: a root that gives up puts it back, and the tree
+// walk then draws the same numbers).
+double rnd_fn(const FNode *) {
+    if (journal_rnd_round != journal_round) {
+        journal_rnd_old = orv_rnd_state;
+        journal_rnd_round = journal_round;
+    }
+    return orv_rand15() / 32768.0;
+}
 double var_fn(const FNode *f) { return opnd<M_V>(nullptr, f->va, 0, 0, nullptr); }
 double param_fn(const FNode *f) { return fast_frame[f->pa]; }
 double ref_fn(const FNode *f) { return *fast_refs[f->pa]; }
@@ -1168,6 +1184,11 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         f->fn = one_for(x->kind, ma);
         break;
     case N_CALL: {
+        if (!x->a && name_class(x) == RK_BUILTIN && x->op == BI_RND) {   // a change, undone as an assignment's is
+            f->fn = rnd_fn;
+            b.writes = b.may_write = true;
+            return f;
+        }
         if (x->a && name_class(x) == RK_BUILTIN && (x->op == BI_LEN || x->op == BI_ASC)) {
             if (!compile_text_builtin(b, x, depth, f)) return nullptr;
             break;
@@ -3058,7 +3079,7 @@ static void compile_piece_root(Node *n) {
     if (!is_piece_shape(n)) return;
     Builder b;
     FNode *top = compile_piece(b, n, 0);
-    if (!top || b.calls) {
+    if (!top || b.calls || b.writes) {
         if (later_name) n->fast = nullptr;
         return;
     }
