@@ -589,6 +589,9 @@ struct TightStep {
     // literal or a variable: its answers (fast_cmp_mask), else 0.
     int cmp_mask;
     bool cmp_var;
+    // A T_TOP_WHILE of "a AND b": 1 tests a, 2 tests b (the next step after
+    // 1), each from its own compiled node in the AND's form; 0 the whole.
+    int part;
     double at_plus, value_plus;   // T_LET_EL, T_STORE_K ... T_STORE_N: see above
     // While the steps are made: next, to, after, leave_do and leave_for as
     // positions (jumps not yet followed; -1 for none).
@@ -749,11 +752,24 @@ static void tight_leave_at(std::vector<TightStep> &out, int head, int end, const
 }
 
 // The steps of a nested DO that tight_nested accepted, from T_ENTER (at i).
+// Whether a DO WHILE's condition c is "a AND b" compiled as two nodes: it
+// is then tested by a step for each, as AND looks at b only when a holds.
+static bool tight_and_split(const Node *c) {
+    const FNode *a, *b;
+    return c->kind == N_AND && fast_ready(c) && fast_and_operands(((const FastRoot *)c->fast)->top, &a, &b);
+}
+
 static void tight_build_do(std::vector<TightStep> &out, Node *s, int i, TightExits outer, int nest) {
-    int head = (int)out.size(), top = -1;
+    int head = (int)out.size(), top = -1, top_b = -1;
     if (s->flag) {
         top = tight_add(out, s->flag == 1 ? T_TOP_WHILE : T_TOP_UNTIL, s, s->a);
         out[top].at_next = top + 1;
+        if (s->flag == 1 && tight_and_split(s->a)) {
+            out[top].part = 1;
+            top_b = tight_add(out, T_TOP_WHILE, s, s->a);
+            out[top_b].part = 2;
+            out[top_b].at_next = top_b + 1;
+        }
     }
     std::vector<int> exits;
     tight_build(out, s->b, TightExits{&exits, outer.from_for}, nest + 1);
@@ -764,6 +780,7 @@ static void tight_build_do(std::vector<TightStep> &out, Node *s, int i, TightExi
     out[bottom].at_next = end;
     tight_leave_at(out, head, end, exits, true);
     if (top >= 0) out[top].at_to = end;
+    if (top_b >= 0) out[top_b].at_to = end;
     out[i].at_next = head;
 }
 
@@ -911,6 +928,11 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     st->top = r->top;
     st->dst = r->dst;
     st->cmp_mask = 0;
+    if (st->part) {   // one operand of the AND the steps were made for
+        const FNode *a, *b;
+        if (!fast_and_operands(r->top, &a, &b)) return false;
+        st->top = st->part == 1 ? a : b;
+    }
     switch (st->kind) {
     case T_LET:
     case T_STORE:
@@ -981,7 +1003,7 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     case T_TOP_WHILE:
     case T_TOP_UNTIL:
     case T_BOT_WHILE:
-    case T_BOT_UNTIL: st->cmp_mask = fast_cmp_mask(r->top, &st->cmp_var); return true;
+    case T_BOT_UNTIL: st->cmp_mask = fast_cmp_mask(st->top, &st->cmp_var); return true;
     default: return true;
     }
 }

@@ -2973,6 +2973,13 @@ int fast_var_node_kind(const FNode *f) {
 
 int fast_cmp_mask(const FNode *f, bool *second_var) { return cmp_mask_of<M_V, M_V>(f, second_var); }
 
+bool fast_and_operands(const FNode *f, const FNode **a, const FNode **b) {
+    if (f->fn != And::fn<M_N, M_N>) return false;
+    *a = f->na;
+    *b = f->nb;
+    return true;
+}
+
 template <int MI> int elem_store_kind(const FastRoot *r) {
     if (r->store == store_elem1<MI, M_K>) return FAST_STORE_K;
     if (r->store == store_elem1<MI, M_V>) return FAST_STORE_V;

@@ -284,6 +284,9 @@ int fast_var_elem_kind(const FNode *f, bool *plus);
 // bit 2 when it is greater; a loop's step may then compute it in place.
 int fast_cmp_mask(const FNode *f, bool *second_var);
 
+// Whether f is "a AND b" of two compiled nodes (into *a and *b).
+bool fast_and_operands(const FNode *f, const FNode **a, const FNode **b);
+
 // Whether a comparison whose answers are mask (as fast_cmp_mask gives them)
 // holds for x and y.
 inline bool fast_mask_holds(int mask, double x, double y) {
