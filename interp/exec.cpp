@@ -564,7 +564,7 @@ enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
        T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_ADD_EL, T_SUB_EL,
        T_LET_EL, T_STORE_K, T_STORE_V, T_STORE_EL, T_STORE_N, T_SWAP_EL, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL,
-       T_IF_CMP };
+       T_IF_CMP, T_COPY, T_ADD_V, T_SUB_V, T_MUL_V };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -948,6 +948,10 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     case T_SUB_EL:
     case T_LET_EL:
     case T_SWAP_EL:
+    case T_COPY:
+    case T_ADD_V:
+    case T_SUB_V:
+    case T_MUL_V:
     case T_STORE_K:
     case T_STORE_V:
     case T_STORE_EL:
@@ -967,6 +971,16 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
             default: st->kind = T_STORE; break;
             }
             return true;
+        }
+        if (fast_is_var(r->top)) {   // "v = w"
+            st->kind = T_COPY;
+            return r->dst != loop;
+        }
+        switch (fast_var_var_kind(r->top)) {   // "v op w"
+        case OP_ADD: st->kind = T_ADD_V; return r->dst != loop;
+        case OP_SUB: st->kind = T_SUB_V; return r->dst != loop;
+        case OP_MUL: st->kind = T_MUL_V; return r->dst != loop;
+        default: break;
         }
         switch (fast_var_k_kind(r->top)) {
         case OP_ADD: st->kind = T_ADD_K; break;
@@ -1029,6 +1043,18 @@ template <int KIND> [[gnu::always_inline]] static inline bool let_k(const TightS
     else if constexpr (KIND == T_DIV_K) v = x / k;
     else if constexpr (KIND == T_IDIV_K) v = whole_toward_zero(x / k);
     else v = x - whole_below(x / k) * k;
+    if (!std::isfinite(v)) return false;
+    d->num = v;
+    return true;
+}
+
+// The assignment of a T_ADD_V, T_SUB_V or T_MUL_V step: two variables'
+// numbers, as the compiled form adds, subtracts or multiplies them.
+template <int KIND> [[gnu::always_inline]] static inline bool let_v(const TightStep *st) {
+    Value *d = st->dst;
+    const Value *a = st->top->va, *b = st->top->vb;
+    if (d->kind != V_NUM || a->kind != V_NUM || b->kind != V_NUM) return false;
+    double v = KIND == T_ADD_V ? a->num + b->num : KIND == T_SUB_V ? a->num - b->num : a->num * b->num;
     if (!std::isfinite(v)) return false;
     d->num = v;
     return true;
@@ -1409,6 +1435,30 @@ template <bool FOR, bool UP>
             last = st->s;
             st = st->next;
             continue;
+        case T_ADD_V:
+            if (!let_v<T_ADD_V>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_SUB_V:
+            if (!let_v<T_SUB_V>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_MUL_V:
+            if (!let_v<T_MUL_V>(st)) goto ordinary;
+            last = st->s;
+            st = st->next;
+            continue;
+        case T_COPY: {   // "v = w", both numbers
+            Value *d = st->dst;
+            const Value *a = st->top->va;
+            if (d->kind != V_NUM || a->kind != V_NUM) goto ordinary;
+            d->num = a->num;
+            last = st->s;
+            st = st->next;
+            continue;
+        }
         case T_ADD_N:
             if (!let_n<T_ADD_N>(st)) goto ordinary;
             last = st->s;

@@ -2971,6 +2971,14 @@ int fast_var_node_kind(const FNode *f) {
     return 0;
 }
 
+bool fast_is_var(const FNode *f) { return f->fn == var_fn; }
+int fast_var_var_kind(const FNode *f) {
+    if (f->fn == Bin<OP_ADD>::fn<M_V, M_V>) return OP_ADD;
+    if (f->fn == Bin<OP_SUB>::fn<M_V, M_V>) return OP_SUB;
+    if (f->fn == Bin<OP_MUL>::fn<M_V, M_V>) return OP_MUL;
+    return 0;
+}
+
 int fast_cmp_mask(const FNode *f, bool *second_var) { return cmp_mask_of<M_V, M_V>(f, second_var); }
 
 bool fast_and_operands(const FNode *f, const FNode **a, const FNode **b) {

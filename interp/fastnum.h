@@ -252,6 +252,11 @@ inline double whole_below(double q) {
 // ...), else 0. A loop's step may then compute it in place, with the same
 // arithmetic, giving up where f would.
 int fast_var_k_kind(const FNode *f);
+// Whether f is a variable alone (f->va).
+bool fast_is_var(const FNode *f);
+// Whether f is "v op w" of two variables (f->va, f->vb) with op +, - or *:
+// op then, else 0.
+int fast_var_var_kind(const FNode *f);
 
 // Whether the compiled expression f is an element of the one-dimensional
 // array f->arr at the variable f->va, "a(v)" (1) or "a(v + k)" (2, k in

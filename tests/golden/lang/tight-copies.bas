@@ -1,0 +1,48 @@
+' Loops whose statements copy a variable or combine two (v = w, v = a + b,
+' a - b, a * b): the numbers as the general way makes them, an overflow on
+' a late pass reported as it reports it, and a record met on a late pass
+' copied as the general way copies it.
+s = 0
+FOR r = 1 TO 200
+  a = 0: b = 1
+  FOR i = 1 TO 40
+    t = a + b: a = b: b = t
+  NEXT i
+  s = s + a MOD 1000
+NEXT r
+PRINT s; a
+' expect:  31000  102334155
+p = 1: q = 0: z = 5
+FOR i = 1 TO 20
+  w = z
+  q = i + 1
+  p = p * q
+  d = w - q
+  z = q
+NEXT i
+PRINT p; w; d
+' expect:  5.10909421717094E+19  20 -1
+TYPE Point
+  x, y
+END TYPE
+DIM pt AS Point
+big = 1E200: m = 1
+TRY
+  FOR i = 1 TO 5
+    m = m * big
+  NEXT i
+CATCH
+  PRINT ERR$; i
+END TRY
+' expect: Overflow or invalid numeric operation 2
+v = 0: u = 3
+TRY
+  FOR i = 1 TO 5
+    IF i = 4 THEN u = pt
+    v = u
+  NEXT i
+CATCH
+  PRINT ERR$; i; v
+END TRY
+PRINT i; v.x; pt.y
+' expect:  6  0  0
