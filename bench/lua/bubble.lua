@@ -1,5 +1,5 @@
 -- bubble: bubble sort of pseudo-random numbers (array reads, compares, swaps).
-local n = 6000
+local n = 9000
 local a = {}
 local x = 1
 for i = 1, n do

@@ -2,7 +2,7 @@
 local n = 200000
 local flags = {}
 local total = 0
-for rep = 1, 100 do
+for rep = 1, 250 do
   for i = 0, n do flags[i] = 1 end
   flags[0] = 0
   flags[1] = 0

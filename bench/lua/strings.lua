@@ -1,6 +1,6 @@
 -- strings: concatenation, MID$, INSTR, ASC and LEN.
 local total = 0
-for r = 1, 20000 do
+for r = 1, 60000 do
   local s = ""
   for i = 1, 200 do
     s = s .. string.char(65 + (i * r) % 26)

@@ -1,5 +1,5 @@
 ' bubble: bubble sort of pseudo-random numbers (array reads, compares, swaps).
-n = 6000
+n = 9000
 DIM a(n + 1)
 x = 1
 FOR i = 1 TO n

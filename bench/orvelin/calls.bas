@@ -1,6 +1,6 @@
 ' calls: many small FUNCTION calls with nested calls as arguments.
 s = 0
-FOR i = 1 TO 5000000
+FOR i = 1 TO 12500000
   s = mix(s, wrap(add(i, 3)), twice(i MOD 13))
 NEXT i
 PRINT s

@@ -1,5 +1,5 @@
 ' fib: recursive function calls.
-PRINT fib(35)
+PRINT fib(36)
 END
 
 FUNCTION fib(n)

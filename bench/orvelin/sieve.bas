@@ -2,7 +2,7 @@
 n = 200000
 DIM flags(n)
 total = 0
-FOR rep = 1 TO 100
+FOR rep = 1 TO 250
   FOR i = 0 TO n
     flags(i) = 1
   NEXT i

@@ -1,6 +1,6 @@
 ' strings: concatenation, MID$, INSTR, ASC and LEN.
 total = 0
-FOR r = 1 TO 20000
+FOR r = 1 TO 60000
   s$ = ""
   FOR i = 1 TO 200
     s$ = s$ + CHR$(65 + (i * r) MOD 26)

@@ -1,6 +1,6 @@
 # bubble: bubble sort of pseudo-random numbers (array reads, compares, swaps).
 def main():
-    n = 6000
+    n = 9000
     a = [0] * (n + 1)
     x = 1
     for i in range(1, n + 1):

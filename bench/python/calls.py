@@ -17,7 +17,7 @@ def mix(a, b, c):
 
 def main():
     s = 0
-    for i in range(1, 5000001):
+    for i in range(1, 12500001):
         s = mix(s, wrap(add(i, 3)), twice(i % 13))
     print(s)
 

@@ -9,4 +9,4 @@ def fib(n):
 
 
 sys.setrecursionlimit(10000)
-print(fib(35))
+print(fib(36))

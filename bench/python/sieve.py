@@ -3,7 +3,7 @@ def main():
     n = 200000
     flags = [0] * (n + 1)
     total = 0
-    for rep in range(1, 101):
+    for rep in range(1, 251):
         for i in range(0, n + 1):
             flags[i] = 1
         flags[0] = 0

@@ -1,7 +1,7 @@
 # strings: concatenation, MID$, INSTR, ASC and LEN.
 def main():
     total = 0
-    for r in range(1, 20001):
+    for r in range(1, 60001):
         s = ""
         for i in range(1, 201):
             s = s + chr(65 + (i * r) % 26)
