@@ -2176,9 +2176,10 @@ Value *record_arg(const FNode *at, const TypeDef *t) {
 }
 
 // The rest of a call once its arguments are in frame (and, with
-// BODY_RECORDS, in records; with BODY_REFS, a SUB's, in refs and outside):
-// the checks of a call, then the body. Inlined into each call.
-enum { BODY_PLAIN, BODY_RECORDS, BODY_REFS };
+// BODY_RECORDS, in records; with BODY_REFS, a SUB's, in refs and outside;
+// BODY_NUMS, a SUB's whose parameters are all numbers, refs and outside
+// only): the checks of a call, then the body. Inlined into each call.
+enum { BODY_PLAIN, BODY_RECORDS, BODY_REFS, BODY_NUMS };
 template <int KIND>
 [[gnu::always_inline]] inline double call_body(const FNode *f, double *frame, Value **records, double **refs,
                                                unsigned outside, ArrayBlock **arrays) {
@@ -2188,17 +2189,19 @@ template <int KIND>
     for (int i = p->locals_from; i < p->locals_to; i++) frame[i] = 0;
     depth++;
     double *up = fast_frame;
-    Value **up_records = KIND != BODY_PLAIN ? fast_records : nullptr;
-    double **up_refs = KIND == BODY_REFS ? fast_refs : nullptr;
-    unsigned up_outside = KIND == BODY_REFS ? fast_outside : 0;
+    constexpr bool has_records = KIND == BODY_RECORDS || KIND == BODY_REFS;
+    constexpr bool has_refs = KIND == BODY_REFS || KIND == BODY_NUMS;
+    Value **up_records = has_records ? fast_records : nullptr;
+    double **up_refs = has_refs ? fast_refs : nullptr;
+    unsigned up_outside = has_refs ? fast_outside : 0;
     ArrayBlock **up_arrays = KIND == BODY_REFS ? fast_arrays : nullptr;
     fast_frame = frame;
-    if constexpr (KIND != BODY_PLAIN) fast_records = records;
-    if constexpr (KIND == BODY_REFS) {
+    if constexpr (has_records) fast_records = records;
+    if constexpr (has_refs) {
         fast_refs = refs;
         fast_outside = outside;
-        fast_arrays = arrays;
     }
+    if constexpr (KIND == BODY_REFS) fast_arrays = arrays;
     // A body of one expression (a DEF, "f = e" or "RETURN e") without the call of the steps.
     double r;
     if (steps->kind == STEP_RETURN && steps->e) {
@@ -2210,12 +2213,12 @@ template <int KIND>
         r = run_steps(steps);
     }
     fast_frame = up;
-    if constexpr (KIND != BODY_PLAIN) fast_records = up_records;
-    if constexpr (KIND == BODY_REFS) {
+    if constexpr (has_records) fast_records = up_records;
+    if constexpr (has_refs) {
         fast_refs = up_refs;
         fast_outside = up_outside;
-        fast_arrays = up_arrays;
     }
+    if constexpr (KIND == BODY_REFS) fast_arrays = up_arrays;
     depth--;
     return r;
 }
@@ -2368,6 +2371,38 @@ double sub_call_fn(const FNode *f) {
     return 0;
 }
 
+// The same for a SUB whose parameters are all numbers (no array or record
+// among the arguments): a smaller frame, and fewer of the body's globals
+// kept.
+double sub_call_nums_fn(const FNode *f) {
+    double frame[FAST_FRAME_MAX];
+    double *refs[FAST_PARAMS_MAX];
+    unsigned outside = 0;
+    int n = f->nidx;
+    for (int i = 0; i < n; i++) {
+        const FNode *a = f->args[i];
+        switch (f->arg_modes[i]) {
+        case ARG_VALUE:
+            frame[i] = a->fn(a);
+            refs[i] = &frame[i];
+            break;
+        case ARG_PARAM:
+            refs[i] = fast_refs[a->pa];
+            outside |= ((fast_outside >> a->pa) & 1u) << i;
+            break;
+        case ARG_SLOT: refs[i] = &fast_frame[a->pa]; break;
+        default: {
+            Value *v = a->loc(a);
+            if (fast_bad || !v || v->kind != V_NUM) return give_up();
+            refs[i] = &v->num;
+            outside |= 1u << i;
+        }
+        }
+    }
+    call_body<BODY_NUMS>(f, frame, nullptr, refs, outside, nullptr);
+    return 0;
+}
+
 // What compiling a body keeps besides the steps: the next free frame slot,
 // and the loops open around the statement (their kinds, 1 DO and 2 FOR as
 // EXIT says them, and the steps that jump to their ends).
@@ -2499,7 +2534,9 @@ FNode *compile_sub_call(Builder &b, Node *s) {
     f->rec_types = types;
     f->nidx = n;
     f->proc = fp;
-    f->fn = sub_call_fn;
+    f->fn = sub_call_nums_fn;
+    for (int k = 0; k < n; k++)
+        if (modes[k] == ARG_ARRAY || modes[k] == ARG_ARRAY_PARAM || modes[k] == ARG_RECORD) f->fn = sub_call_fn;
     b.calls = true;
     b.callees.push_back(fp);
     b.writes = b.may_write = true;   // a SUB is called for its changes
