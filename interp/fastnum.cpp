@@ -391,20 +391,28 @@ template <int MA, int MB, bool PARAM = false> double elem2_fn(const FNode *f) {
 // and position that the field node's cache holds (arrays.cpp fills it when
 // the tree walk first finds the field): a record of another TYPE, or a base
 // that holds no record, gives up.
-// PARAM: the base is a record parameter of the body (fast_records[f->pa]).
-template <bool PARAM = false> [[gnu::always_inline]] inline Value *field_at(const FNode *f) {
-    Value *base = PARAM ? fast_records[f->pa] : f->na->loc(f->na);
+// The base: its compiled node's location (FIELD_ANY), a record parameter
+// of the body (FIELD_PARAM: fast_records[f->pa]), or an element at a
+// variable (FIELD_ELEM: na is an elem1_loc<M_V> node, found here).
+enum { FIELD_ANY, FIELD_PARAM, FIELD_ELEM };
+template <int BASE = FIELD_ANY> [[gnu::always_inline]] inline Value *field_at(const FNode *f) {
+    Value *base = BASE == FIELD_PARAM ? fast_records[f->pa] : BASE == FIELD_ELEM ? elem1_loc<M_V>(f->na) : f->na->loc(f->na);
     if (!base || base->kind != V_REC || !base->ref) return nullptr;
     const RecordBlock *r = (const RecordBlock *)base->ref;
+    if (r->type == f->field_type) return &r->fields[f->field_pos];
     const Node *n = f->field;
     if (n->ref != r->type || n->ref_kind <= 0) return nullptr;
-    return &r->fields[n->ref_kind - 1];
+    f->field_type = r->type;
+    f->field_pos = n->ref_kind - 1;
+    return &r->fields[f->field_pos];
 }
 
 Value *field_loc(const FNode *f) { return field_at(f); }
 double field_fn(const FNode *f) { return num_at(field_at(f)); }
-Value *param_field_loc(const FNode *f) { return field_at<true>(f); }
-double param_field_fn(const FNode *f) { return num_at(field_at<true>(f)); }
+Value *param_field_loc(const FNode *f) { return field_at<FIELD_PARAM>(f); }
+double param_field_fn(const FNode *f) { return num_at(field_at<FIELD_PARAM>(f)); }
+Value *elem_field_loc(const FNode *f) { return field_at<FIELD_ELEM>(f); }
+double elem_field_fn(const FNode *f) { return num_at(field_at<FIELD_ELEM>(f)); }
 
 Value *var_loc(const FNode *f) { return f->va; }
 template <int MA> [[gnu::always_inline]] inline Value *param_elem_at(const FNode *f) {
@@ -1286,6 +1294,9 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             f->pa = base->pa;
             f->fn = param_field_fn;
             f->loc = param_field_loc;
+        } else if (base->loc == elem1_loc<M_V>) {   // a(i).f: the element found in the field's own function
+            f->fn = elem_field_fn;
+            f->loc = elem_field_loc;
         }
         break;
     }
@@ -1428,10 +1439,10 @@ template <int MI> bool (*store_elem1_for(int mv))(const FastRoot *) {
 }
 
 // A field: its location inline after the value.
-bool store_field(const FastRoot *r) {
+template <int BASE> bool store_field(const FastRoot *r) {
     fast_bad = false;
     double v = r->top->fn(r->top);
-    Value *d = field_at(r->target);
+    Value *d = field_at<BASE>(r->target);
     if (fast_bad || !d || d->kind != V_NUM) return false;
     d->num = v;
     return true;
@@ -1445,7 +1456,8 @@ bool (*store_for(const FNode *top, const FNode *target))(const FastRoot *) {
     if (target->loc == elem1_loc<M_V>) return store_elem1_for<M_V>(mv);
     if (target->loc == elem1_loc<M_N>) return store_elem1_for<M_N>(mv);
     if (target->loc == elem1_loc<M_VK>) return store_elem1_for<M_VK>(mv);
-    if (target->loc == field_loc) return store_field;
+    if (target->loc == field_loc) return store_field<FIELD_ANY>;
+    if (target->loc == elem_field_loc) return store_field<FIELD_ELEM>;
     return store_at;
 }
 

@@ -37,6 +37,11 @@ struct FNode {
     int nidx;                  // an element of several indices: how many (idx holds them)
     const FNode *idx[ARR_MAX_DIMS];
     const Node *field;         // a field: its node, whose cache holds the TYPE and position
+    // A field: the last TYPE its node's cache was found to hold here, and the
+    // field's position in it (a TYPE's fields never move), so that a record
+    // of that TYPE needs no look at the node.
+    mutable const void *field_type;
+    mutable int field_pos;
     int pa, pb;                // operands held as parameters of a compiled body: their positions
     int parr;                  // an element of two indices of an array parameter: its position
     const FastProc *proc;      // a call: the compiled body, and
