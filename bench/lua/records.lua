@@ -4,7 +4,7 @@ local p = {}
 for i = 1, n do
   p[i] = { x = i, y = (i * 7) % 1000, vx = i % 5 + 1, vy = i % 3 + 1, hits = 0 }
 end
-for step = 1, 10000 do
+for step = 1, 20000 do
   for i = 1, n do
     p[i].x = (p[i].x + p[i].vx) % 1000
     p[i].y = (p[i].y + p[i].vy) % 1000

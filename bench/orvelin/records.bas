@@ -12,7 +12,7 @@ FOR i = 1 TO n
   p(i).vy = i MOD 3 + 1
   p(i).hits = 0
 NEXT i
-FOR st = 1 TO 10000
+FOR st = 1 TO 20000
   FOR i = 1 TO n
     p(i).x = (p(i).x + p(i).vx) MOD 1000
     p(i).y = (p(i).y + p(i).vy) MOD 1000

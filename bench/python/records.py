@@ -19,7 +19,7 @@ def main():
         p[i].vx = i % 5 + 1
         p[i].vy = i % 3 + 1
         p[i].hits = 0
-    for step in range(1, 10001):
+    for step in range(1, 20001):
         for i in range(1, n + 1):
             p[i].x = (p[i].x + p[i].vx) % 1000
             p[i].y = (p[i].y + p[i].vy) % 1000
