@@ -564,7 +564,7 @@ enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
        T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_ADD_EL, T_SUB_EL,
        T_LET_EL, T_STORE_K, T_STORE_V, T_STORE_EL, T_STORE_N, T_SWAP_EL, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL,
-       T_IF_CMP, T_COPY, T_ADD_V, T_SUB_V, T_MUL_V };
+       T_IF_CMP, T_COPY, T_ADD_V, T_SUB_V, T_MUL_V, T_SWAP_V };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -949,6 +949,7 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     case T_LET_EL:
     case T_SWAP_EL:
     case T_COPY:
+    case T_SWAP_V:
     case T_ADD_V:
     case T_SUB_V:
     case T_MUL_V:
@@ -1163,6 +1164,11 @@ template <int KIND> [[gnu::always_inline]] static inline bool store_el(const Tig
 // without looking at them.
 static void tight_fuse_swap(TightStep *st) {
     const TightStep *s2 = st->next, *s3 = s2 ? s2->next : nullptr;
+    if (st->kind == T_COPY && s2 && s2->kind == T_COPY && s3 && s3->kind == T_COPY) {   // t = x: x = y: y = t
+        const Value *t = st->dst, *x = st->top->va, *y = s2->top->va;
+        if (s2->dst == x && s3->dst == y && s3->top->va == t && t != x && t != y) st->kind = T_SWAP_V;
+        return;
+    }
     if (st->kind != T_LET_EL || !s2 || s2->kind != T_STORE_EL || !s3 || s3->kind != T_STORE_V) return;
     const FNode *a = st->top, *to_a = s2->r->target, *b = s2->r->top, *to_b = s3->r->target;
     bool same_a = to_a->va == a->va && to_a->arr == a->arr && s2->at_plus == st->value_plus;
@@ -1450,6 +1456,20 @@ template <bool FOR, bool UP>
             last = st->s;
             st = st->next;
             continue;
+        case T_SWAP_V: {   // as its three copies, none of which can give up once these are found
+            const TightStep *s2 = st->next, *s3 = s2->next;
+            Value *t = st->dst, *x = st->top->va, *y = s2->top->va;
+            if (t->kind == V_NUM && x->kind == V_NUM && y->kind == V_NUM) {
+                double a = x->num;
+                t->num = a;
+                x->num = y->num;
+                y->num = a;
+                last = s3->s;
+                st = s3->next;
+                continue;
+            }
+        }
+            [[fallthrough]];
         case T_COPY: {   // "v = w", both numbers
             Value *d = st->dst;
             const Value *a = st->top->va;

@@ -1,7 +1,8 @@
 ' Loops whose statements copy a variable or combine two (v = w, v = a + b,
-' a - b, a * b): the numbers as the general way makes them, an overflow on
-' a late pass reported as it reports it, and a record met on a late pass
-' copied as the general way copies it.
+' a - b, a * b) or put two in order through a third: the numbers as the
+' general way makes them, an overflow on a late pass reported as it
+' reports it, and a record met on a late pass copied as the general way
+' copies it.
 s = 0
 FOR r = 1 TO 200
   a = 0: b = 1
@@ -46,3 +47,24 @@ CATCH
 END TRY
 PRINT i; v.x; pt.y
 ' expect:  6  0  0
+s = 0
+FOR i = 1 TO 300
+  x = i MOD 17: y = i MOD 13
+  IF x > y THEN t = x: x = y: y = t
+  s = s + x * 2 + y
+  g = i MOD 5: h = i MOD 3
+  IF g > h THEN g = g: g = h: h = g
+  s = s + g * 7 + h
+NEXT i
+PRINT s; t
+' expect:  7326  11
+mm = 1: nn = 2
+TRY
+  FOR i = 1 TO 6
+    IF i = 5 THEN nn = pt
+    t = mm: mm = nn: nn = t
+  NEXT i
+CATCH
+  PRINT ERR$; i; t
+END TRY
+' expect: NN is a structure - assign to its fields, e.g. NN.x 5  1
