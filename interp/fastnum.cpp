@@ -2342,6 +2342,31 @@ double call_arrays_fn(const FNode *f) {
     return call_body<BODY_REFS>(f, frame, records, nullptr, 0, arrays);
 }
 
+// A number argument a of a SUB's call, the i-th, passed by its mode: into
+// frame (its reference the frame slot), or as a reference in refs, noted in
+// *outside when it leads out of the compiled frames. False: it gives up.
+[[gnu::always_inline]] inline bool num_arg(const FNode *a, int mode, int i, double *frame, double **refs,
+                                           unsigned *outside) {
+    switch (mode) {
+    case ARG_VALUE:
+        frame[i] = a->fn(a);
+        refs[i] = &frame[i];
+        return true;
+    case ARG_PARAM:
+        refs[i] = fast_refs[a->pa];
+        *outside |= ((fast_outside >> a->pa) & 1u) << i;
+        return true;
+    case ARG_SLOT: refs[i] = &fast_frame[a->pa]; return true;
+    default: {
+        Value *v = a->loc(a);
+        if (fast_bad || !v || v->kind != V_NUM) return false;
+        refs[i] = &v->num;
+        *outside |= 1u << i;
+        return true;
+    }
+    }
+}
+
 // A SUB's call: each argument passed as the tree walk passes it, in order
 // (arg_modes): the number of an expression into the callee's own slot, or a
 // reference to a variable, element or field (ARG_LOC, checked to hold a
@@ -2362,21 +2387,8 @@ double sub_call_fn(const FNode *f) {
         case ARG_RECORD:
             if (!(records[i] = record_arg(a, f->rec_types[i]))) return give_up();
             break;
-        case ARG_VALUE:
-            frame[i] = a->fn(a);
-            refs[i] = &frame[i];
-            break;
-        case ARG_PARAM:
-            refs[i] = fast_refs[a->pa];
-            outside |= ((fast_outside >> a->pa) & 1u) << i;
-            break;
-        case ARG_SLOT: refs[i] = &fast_frame[a->pa]; break;
-        default: {
-            Value *v = a->loc(a);
-            if (fast_bad || !v || v->kind != V_NUM) return give_up();
-            refs[i] = &v->num;
-            outside |= 1u << i;
-        }
+        default:
+            if (!num_arg(a, f->arg_modes[i], i, frame, refs, &outside)) return give_up();
         }
     }
     call_body<BODY_REFS>(f, frame, records, refs, outside, arrays);
@@ -2391,26 +2403,8 @@ double sub_call_nums_fn(const FNode *f) {
     double *refs[FAST_PARAMS_MAX];
     unsigned outside = 0;
     int n = f->nidx;
-    for (int i = 0; i < n; i++) {
-        const FNode *a = f->args[i];
-        switch (f->arg_modes[i]) {
-        case ARG_VALUE:
-            frame[i] = a->fn(a);
-            refs[i] = &frame[i];
-            break;
-        case ARG_PARAM:
-            refs[i] = fast_refs[a->pa];
-            outside |= ((fast_outside >> a->pa) & 1u) << i;
-            break;
-        case ARG_SLOT: refs[i] = &fast_frame[a->pa]; break;
-        default: {
-            Value *v = a->loc(a);
-            if (fast_bad || !v || v->kind != V_NUM) return give_up();
-            refs[i] = &v->num;
-            outside |= 1u << i;
-        }
-        }
-    }
+    for (int i = 0; i < n; i++)
+        if (!num_arg(f->args[i], f->arg_modes[i], i, frame, refs, &outside)) return give_up();
     call_body<BODY_NUMS>(f, frame, nullptr, refs, outside, nullptr);
     return 0;
 }
