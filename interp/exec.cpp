@@ -1049,6 +1049,14 @@ template <int KIND> [[gnu::always_inline]] static inline bool let_k(const TightS
     return true;
 }
 
+// "t = a: a = b: b = t" of three numbers (T_SWAP_EL, T_SWAP_V).
+[[gnu::always_inline]] static inline void swap_through(Value *t, Value *a, Value *b) {
+    double x = a->num;
+    t->num = x;
+    a->num = b->num;
+    b->num = x;
+}
+
 // The assignment of a T_ADD_V, T_SUB_V or T_MUL_V step: two variables'
 // numbers, as the compiled form adds, subtracts or multiplies them.
 template <int KIND> [[gnu::always_inline]] static inline bool let_v(const TightStep *st) {
@@ -1402,10 +1410,7 @@ template <bool FOR, bool UP>
             const TightStep *s2 = st->next, *s3 = s2->next;
             Value *ea = elem_num_at(st->top, st->value_plus), *eb = elem_num_at(s2->r->top, s2->value_plus);
             if (d->kind == V_NUM && ea && eb) {
-                double t = ea->num;
-                d->num = t;
-                ea->num = eb->num;
-                eb->num = t;
+                swap_through(d, ea, eb);
                 last = s3->s;
                 st = s3->next;
                 continue;
@@ -1460,10 +1465,7 @@ template <bool FOR, bool UP>
             const TightStep *s2 = st->next, *s3 = s2->next;
             Value *t = st->dst, *x = st->top->va, *y = s2->top->va;
             if (t->kind == V_NUM && x->kind == V_NUM && y->kind == V_NUM) {
-                double a = x->num;
-                t->num = a;
-                x->num = y->num;
-                y->num = a;
+                swap_through(t, x, y);
                 last = s3->s;
                 st = s3->next;
                 continue;
