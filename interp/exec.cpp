@@ -260,12 +260,6 @@ static inline bool case_literal(const Node *x, double *v) {
     return false;
 }
 
-// A text literal: its text.
-static inline bool case_text_literal(const Node *x, const char **t) {
-    if (x->kind != N_STR) return false;
-    *t = x->text ? x->text : "";
-    return true;
-}
 
 // The CASE items of a SELECT whose items are all numeric literals, or all
 // text literals, in order, each with the body of its clause: built at the
@@ -287,11 +281,14 @@ struct CaseTable {
     CaseItem items[];
 };
 
-// Whether the item x is a literal of the kind of the table (text or not).
-static bool case_item_literal(const Node *x, bool text) {
-    double v;
-    const char *t;
-    return text ? case_text_literal(x, &t) : case_literal(x, &v);
+// A literal of the kind of the table: a number into *v, or a text into *t
+// and its length into *len. False for anything else.
+static bool case_item_literal(const Node *x, bool text, double *v, const char **t, size_t *len) {
+    if (!text) return case_literal(x, v);
+    if (x->kind != N_STR) return false;
+    *t = x->text ? x->text : "";
+    *len = strlen(*t);
+    return true;
 }
 
 static CaseTable *case_table_build(const Node *s) {
@@ -304,9 +301,11 @@ static CaseTable *case_table_build(const Node *s) {
         }
         for (const Node *item = cl->a; item; item = item->next) {
             if (texts < 0) texts = item->a && item->a->kind == N_STR;
+            CaseItem ci;   // the literals read only to check them
             bool ok = (item->kind == N_CASE_VALUE || item->kind == N_CASE_IS || item->kind == N_CASE_RANGE) &&
-                      case_item_literal(item->a, texts) &&
-                      (item->kind != N_CASE_RANGE || (item->b && case_item_literal(item->b, texts)));
+                      case_item_literal(item->a, texts, &ci.v, &ci.tv, &ci.tv_len) &&
+                      (item->kind != N_CASE_RANGE ||
+                       (item->b && case_item_literal(item->b, texts, &ci.w, &ci.tw, &ci.tw_len)));
             if (!ok) return nullptr;
             n++;
         }
@@ -322,20 +321,10 @@ static CaseTable *case_table_build(const Node *s) {
         for (const Node *item = cl->a; item; item = item->next) {
             CaseItem &ci = t->items[t->n++];
             ci = CaseItem{0, 0, nullptr, nullptr, 0, 0, CI_VALUE, item->op, cl->b};
-            if (t->text) {
-                case_text_literal(item->a, &ci.tv);
-                ci.tv_len = strlen(ci.tv);
-            } else {
-                case_literal(item->a, &ci.v);
-            }
+            case_item_literal(item->a, t->text, &ci.v, &ci.tv, &ci.tv_len);
             if (item->kind == N_CASE_RANGE) {
                 ci.kind = CI_RANGE;
-                if (t->text) {
-                    case_text_literal(item->b, &ci.tw);
-                    ci.tw_len = strlen(ci.tw);
-                } else {
-                    case_literal(item->b, &ci.w);
-                }
+                case_item_literal(item->b, t->text, &ci.w, &ci.tw, &ci.tw_len);
             } else if (item->kind == N_CASE_IS) {
                 ci.kind = CI_IS;
             }
@@ -751,7 +740,6 @@ static void tight_leave_at(std::vector<TightStep> &out, int head, int end, const
     for (int x : at) out[x].at_to = end;
 }
 
-// The steps of a nested DO that tight_nested accepted, from T_ENTER (at i).
 // Whether a DO WHILE's condition c is "a AND b" compiled as two nodes: it
 // is then tested by a step for each, as AND looks at b only when a holds.
 static bool tight_and_split(const Node *c) {
@@ -759,6 +747,7 @@ static bool tight_and_split(const Node *c) {
     return c->kind == N_AND && fast_ready(c) && fast_and_operands(((const FastRoot *)c->fast)->top, &a, &b);
 }
 
+// The steps of a nested DO that tight_nested accepted, from T_ENTER (at i).
 static void tight_build_do(std::vector<TightStep> &out, Node *s, int i, TightExits outer, int nest) {
     int head = (int)out.size(), top = -1, top_b = -1;
     if (s->flag) {

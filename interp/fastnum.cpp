@@ -500,6 +500,13 @@ double asc_mid_fn(const FNode *f) {
 // on views find them (dispatch.cpp). A piece has no effect.
 enum { PIECE_TEXT, PIECE_CHR, PIECE_STR, PIECE_MID, PIECE_LEFT, PIECE_RIGHT };
 
+// The value of a piece's leaf (for PIECE_TEXT the whole piece) when it
+// holds a text, else nullptr (it gives up).
+inline Value *piece_leaf_text(const FNode *f) {
+    Value *v = f->na->loc(f->na);
+    return fast_bad || !v || v->kind != V_STR ? nullptr : v;
+}
+
 // One piece (its kind in pa; na its leaf's location, or CHR$'s or STR$'s
 // number; nb and idx[0] the numbers of MID$, nb that of LEFT$ and RIGHT$;
 // pb set for a literal leaf) into *out, buf holding a character or a
@@ -518,8 +525,8 @@ inline bool piece_text(const FNode *f, TextPiece *out, char *buf) {
         out->len = (size_t)u8_enc((uint32_t)x, buf);
         return true;
     }
-    const Value *v = f->na->loc(f->na);
-    if (fast_bad || !v || v->kind != V_STR) return false;
+    const Value *v = piece_leaf_text(f);
+    if (!v) return false;
     const char *p = vtext(v);
     switch (f->pa) {
     case PIECE_TEXT:
@@ -2268,10 +2275,7 @@ struct TextArg {
     char buf[TEXT_ARG_BUF];
 };
 Value *text_arg(const FNode *a, TextArg *t) {
-    if (a->pa == PIECE_TEXT) {
-        Value *v = a->na->loc(a->na);
-        return fast_bad || !v || v->kind != V_STR ? nullptr : v;
-    }
+    if (a->pa == PIECE_TEXT) return piece_leaf_text(a);
     TextPiece piece;
     if (!piece_text(a, &piece, t->buf)) return nullptr;
     t->v.kind = V_STR;
@@ -3149,8 +3153,8 @@ bool fast_piece_bound(const FastRoot *r, TextPiece *out, char *buf) {
     fast_bad = false;
     const FNode *top = r->top;
     if (top->pa == PIECE_TEXT) {   // a whole text: not measured (a comparison seldom needs it)
-        const Value *v = top->na->loc(top->na);
-        if (fast_bad || !v || v->kind != V_STR) return false;
+        const Value *v = piece_leaf_text(top);
+        if (!v) return false;
         out->p = vtext(v);
         out->len = TV_UNMEASURED;
         return true;
@@ -3159,11 +3163,8 @@ bool fast_piece_bound(const FastRoot *r, TextPiece *out, char *buf) {
 }
 
 bool fast_piece(Node *n, TextPiece *out, char *buf) {
-    if (!n->fast) compile_piece_root(n);
-    if (!fast_ready(n)) return false;
-    FastRoot *r = (FastRoot *)n->fast;
-    if (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r)) return false;
-    if (fast_piece_bound(r, out, buf)) return true;
+    if (!stmt_first(n, compile_piece_root)) return false;
+    if (fast_piece_bound((const FastRoot *)n->fast, out, buf)) return true;
     fast_gave_up(n);
     return false;
 }
