@@ -561,6 +561,11 @@ struct TightStep {
     FastRoot *r;       // that form
     const FNode *top;  // r's top node and destination, held here: one load fewer a step
     Value *dst;
+    // The form whose kind the step last found (tight_step_shape), that kind,
+    // its cmp_mask, and whether the step assigns a variable.
+    const FastRoot *shape_of;
+    int shape_kind, shape_mask;
+    bool to_var;
     TightStep *next;   // the step that follows (T_IF: when the condition holds)
     TightStep *to;     // T_IF: the step when it does not; the nested DO's steps: see above
     TightStep *after;  // the step after the whole statement, where the ordinary way goes on
@@ -899,29 +904,14 @@ static TightProg *tight_prog_make(Node *loop) {
     return p;
 }
 
-// Whether the step can run from its compiled form now, in a loop over
-// *loop, as tight_chain finds its statement: its form is found again. A
-// statement step that no pass has run yet becomes T_WAIT (true).
-static bool tight_step_ok(TightStep *st, const Value *loop) {
-    if (!st->rn) return true;
-    if (st->kind == T_WAIT) st->kind = st->wait_kind;
-    if (st->kind == T_IF_CMP) st->kind = T_IF;
-    FastRoot *r = ready_root(st->rn);
-    if (!r) {
-        if (st->rn->fast || st->kind > T_IF) return false;
-        st->wait_kind = st->kind;   // not yet run (tight_root_or_later)
-        st->kind = T_WAIT;
-        return true;
-    }
-    st->r = r;
-    st->top = r->top;
-    st->dst = r->dst;
+// The kind of a step whose statement or condition compiled to r: the
+// shapes made in the step (T_ADD_K and the rest) from r's form, which never
+// changes, so that a look in another name context (a new call of the
+// procedure whose loop it is) only binds. Also whether the step assigns a
+// variable (to_var), which must not be the loop's.
+[[gnu::noinline]] static void tight_step_shape(TightStep *st, const FastRoot *r) {
     st->cmp_mask = 0;
-    if (st->part) {   // one operand of the AND the steps were made for
-        const FNode *a, *b;
-        if (!fast_and_operands(r->top, &a, &b)) return false;
-        st->top = st->part == 1 ? a : b;
-    }
+    st->to_var = false;
     switch (st->kind) {
     case T_LET:
     case T_STORE:
@@ -946,7 +936,7 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
     case T_STORE_V:
     case T_STORE_EL:
     case T_STORE_N:
-        if (st->s->kind != N_LET) return true;
+        if (st->s->kind != N_LET) return;
         if (r->target) {   // an element or a field is never the variable
             bool target_plus;
             int value = fast_elem_store_kind(r, &target_plus);
@@ -960,16 +950,17 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
             case FAST_STORE_N: st->kind = T_STORE_N; break;
             default: st->kind = T_STORE; break;
             }
-            return true;
+            return;
         }
+        st->to_var = true;
         if (fast_is_var(r->top)) {   // "v = w"
             st->kind = T_COPY;
-            return r->dst != loop;
+            return;
         }
         switch (fast_var_var_kind(r->top)) {   // "v op w"
-        case OP_ADD: st->kind = T_ADD_V; return r->dst != loop;
-        case OP_SUB: st->kind = T_SUB_V; return r->dst != loop;
-        case OP_MUL: st->kind = T_MUL_V; return r->dst != loop;
+        case OP_ADD: st->kind = T_ADD_V; return;
+        case OP_SUB: st->kind = T_SUB_V; return;
+        case OP_MUL: st->kind = T_MUL_V; return;
         default: break;
         }
         switch (fast_var_k_kind(r->top)) {
@@ -997,19 +988,54 @@ static bool tight_step_ok(TightStep *st, const Value *loop) {
                 break;
             }
         }
-        return r->dst != loop;
-    case T_SWAP: return !fast_swap_has_var(r, loop);
+        return;
     case T_IF:
         if ((st->cmp_mask = fast_cmp_mask(r->top, &st->cmp_var))) st->kind = T_IF_CMP;
-        return true;
+        return;
     case T_WHILE:
     case T_UNTIL:
     case T_TOP_WHILE:
     case T_TOP_UNTIL:
     case T_BOT_WHILE:
-    case T_BOT_UNTIL: st->cmp_mask = fast_cmp_mask(st->top, &st->cmp_var); return true;
-    default: return true;
+    case T_BOT_UNTIL: st->cmp_mask = fast_cmp_mask(st->top, &st->cmp_var); return;
+    default: return;
     }
+}
+
+// Whether the step can run from its compiled form now, in a loop over
+// *loop, as tight_chain finds its statement: its form is found again. A
+// statement step that no pass has run yet becomes T_WAIT (true).
+[[gnu::noinline]] static bool tight_step_ok(TightStep *st, const Value *loop) {
+    if (!st->rn) return true;
+    if (st->kind == T_WAIT) st->kind = st->wait_kind;
+    if (st->kind == T_IF_CMP) st->kind = T_IF;
+    FastRoot *r = ready_root(st->rn);
+    if (!r) {
+        if (st->rn->fast || st->kind > T_IF) return false;
+        st->wait_kind = st->kind;   // not yet run (tight_root_or_later)
+        st->kind = T_WAIT;
+        return true;
+    }
+    st->r = r;
+    st->top = r->top;
+    st->dst = r->dst;
+    if (st->part) {   // one operand of the AND the steps were made for
+        const FNode *a, *b;
+        if (!fast_and_operands(r->top, &a, &b)) return false;
+        st->top = st->part == 1 ? a : b;
+    }
+    if (st->shape_of == r) {   // as at the last look (a fused swap's first step is made again)
+        st->kind = st->shape_kind;
+        st->cmp_mask = st->shape_mask;
+    } else {
+        tight_step_shape(st, r);
+        st->shape_of = r;
+        st->shape_kind = st->kind;
+        st->shape_mask = st->cmp_mask;
+    }
+    if (st->to_var) return r->dst != loop;
+    if (st->kind == T_SWAP) return !fast_swap_has_var(r, loop);
+    return true;
 }
 
 // The value of a step's compiled form into *x: false when it gives up.
@@ -1733,10 +1759,23 @@ template <bool UP>
 // ---- tight DO loops: the same, without a loop variable ----
 
 
+// A loop whose steps were found ready in another name context (an earlier
+// call of its procedure) runs tight when every step is ready here: looking
+// them over binds their forms, as tight_chain would, without walking the
+// statements again. Otherwise tight_chain answers.
+static bool tight_ready_again(Node *s, const Value *loop) {
+    if (!s->fast || s->fast == TIGHT_NEVER_MARK) return false;
+    TightProg *p = (TightProg *)s->fast;
+    if (!tight_check_all(p, loop)) return false;
+    p->ctx = var_ctx;
+    return true;
+}
+
 static bool do_tight_ok(Node *s, bool wait) {
     if (dbg_hook_fn || !s->b) return false;
     int t = tight_known(s);
     if (t != TIGHT_NOT_YET) return t == TIGHT_YES;
+    if (tight_ready_again(s, &no_loop_var)) return true;
     if (s->flag && (t = tight_root(s->a)) != TIGHT_YES) return tight_found(s, t);
     if (s->op && (t = tight_root(s->c)) != TIGHT_YES) return tight_found(s, t);
     return tight_found(s, tight_chain(s->b, &no_loop_var, 0, wait));
@@ -1810,6 +1849,7 @@ template <bool UP> [[gnu::always_inline]] static inline int for_tight_pick(Node 
 [[gnu::always_inline]] static inline bool tight_for_ok(Node *s, const Value *loc, bool wait) {
     int t = tight_known(s);
     if (t != TIGHT_NOT_YET) return t == TIGHT_YES;
+    if (tight_ready_again(s, loc)) return true;
     return tight_found(s, tight_chain(s->d, loc, 0, wait));
 }
 
