@@ -19,6 +19,7 @@
 #include "locate.h"
 #include "orv_math.h"
 #include "parser.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -773,7 +774,17 @@ struct Builder {
     bool writes = false, may_write = false;
     std::vector<FastProc *> callees;   // a body's calls of compiled bodies
     const char *missing = nullptr;   // a main-program variable a body names that has no entry yet
+    // Calls lifted out of the statement being compiled (lift_calls): each
+    // call node and the frame slot that holds its result.
+    std::vector<std::pair<const Node *, int>> lifted;
 };
+
+// The frame slot holding the result of the lifted call x, or -1.
+int lifted_slot(const Builder &b, const Node *x) {
+    for (const auto &l : b.lifted)
+        if (l.first == x) return l.second;
+    return -1;
+}
 
 // In a SUB's body, whether frame slot k is one of its parameters, which are
 // read and written through their references (fast_refs).
@@ -936,6 +947,10 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
     if (x->kind == N_NUM) {
         *mode = M_K;
         *k = x->num;
+        return true;
+    }
+    if (b.proc && x->kind == N_CALL && (*pos = lifted_slot(b, x)) >= 0) {
+        *mode = M_P;
         return true;
     }
     if (b.proc && x->kind == N_NAME && !sub_param(b, param_pos(b, x))) {
@@ -1222,6 +1237,10 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             if (n == 2 && !(f->nb = compile_node(b, x->a->next, depth + 1))) return nullptr;
             f->fn = fn;
             break;
+        }
+        if (name_class(x) == RK_PROC && b.proc && (f->pa = lifted_slot(b, x)) >= 0) {   // its result, in the frame
+            f->fn = param_fn;
+            return f;
         }
         if (name_class(x) == RK_PROC) {
             // A FUNCTION whose body compiles: its arguments are compiled
@@ -1938,9 +1957,12 @@ bool bind(FastRoot *r) {
 // walk then raises the error there). STEP_SWAP swaps the numbers of the
 // elements at e and e2 (each in its array, as STEP_ELEM's: `hidden` and
 // `slot` are the array parameters whose elements they are, or -1).
+// STEP_CALL_FN calls the FUNCTION of the call node e (a recursive call,
+// lifted out of its statement: lift_calls) with its result into frame slot
+// `slot`: run_steps runs the callee's steps itself (see there).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
-       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP };
+       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_CALL_FN };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -2000,17 +2022,43 @@ inline bool note_once(const FastStep *s) {
     return true;
 }
 
+// Whether a call may run now as the tree walk's call would (otherwise it
+// gives up and the tree walk raises or serves what is due).
+[[gnu::always_inline]] inline bool call_allowed() {
+    uintptr_t here = (uintptr_t)__builtin_frame_address(0);
+    return depth < CALL_DEPTH_MAX && !dbg_hook_fn && !stop_asked() && !(stack_base && stack_base - here > stack_usable);
+}
+
+// The activations that run_steps runs itself (STEP_CALL_FN), by depth:
+// each one's frame, and where its caller goes on (the caller's step after
+// the call, frame and result so far, and the slot for the value). Only one
+// activation is at a depth at a time, so a depth's frame is free for it.
+struct CallBack {
+    const FastStep *resume;
+    double *frame;
+    double result;
+    int slot;
+};
+CallBack call_backs[CALL_DEPTH_MAX + 1];
+double call_frames[CALL_DEPTH_MAX + 1][FAST_FRAME_MAX];
+
 // The steps of a body, from its first. Each step's work ends by going to
 // the work of the next (STEP_DISPATCH), so that each has a jump of its own.
+// A STEP_CALL_FN goes on in the callee's steps, its frame at its depth in
+// call_frames, and the callee's STEP_RETURN comes back to the caller's next
+// step (call_backs): a recursion of such calls runs here without native
+// calls. When a step gives up, `depth` is left as it is at the give-up: the
+// caller (call_body) puts back its own.
 [[gnu::noinline]] double run_steps(const FastStep *steps) {
     double result = 0;   // as a call's result starts
     double *frame = fast_frame;
+    int nested = 0;      // how many activations of STEP_CALL_FN are open here
     static const void *const at[] = {
         &&at_STEP_RETURN, &&at_STEP_UNLESS, &&at_STEP_WHEN, &&at_STEP_JUMP, &&at_STEP_SET, &&at_STEP_RESULT,
         &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
         &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP,
-        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP};
-    static_assert(sizeof at / sizeof at[0] == STEP_SWAP + 1, "a place for every kind of step");
+        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP, &&at_STEP_CALL_FN};
+    static_assert(sizeof at / sizeof at[0] == STEP_CALL_FN + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
     // On to the step at `to` when jump holds (a way back looks at a stop
     // request first), else to the next step.
@@ -2027,7 +2075,34 @@ inline bool note_once(const FastStep *s) {
     const FastStep *s = steps;
     STEP_DISPATCH;
 at_STEP_RETURN:
-    return s->e ? s->e->fn(s->e) : result;
+    if (!nested) return s->e ? s->e->fn(s->e) : result;
+    {   // back to the caller of a STEP_CALL_FN
+        double r = s->e ? s->e->fn(s->e) : result;
+        if (fast_bad) return 0;
+        const CallBack &k = call_backs[depth--];
+        nested--;
+        frame = k.frame;
+        fast_frame = frame;
+        result = k.result;
+        frame[k.slot] = r;
+        s = k.resume;
+        STEP_DISPATCH;
+    }
+at_STEP_CALL_FN: {   // as call_fn and call_body<BODY_PLAIN>, with the callee's steps run here
+    const FNode *c = s->e;
+    const FastProc *p = c->proc;
+    double *callee = call_frames[depth + 1];
+    for (int i = 0; i < c->nidx; i++) callee[i] = c->args[i]->fn(c->args[i]);
+    if (fast_bad || !p->steps || !call_allowed()) return give_up();
+    for (int i = p->locals_from; i < p->locals_to; i++) callee[i] = 0;
+    call_backs[++depth] = CallBack{s + 1, frame, result, s->slot};
+    nested++;
+    frame = callee;
+    fast_frame = frame;
+    result = 0;
+    s = p->steps;
+    STEP_DISPATCH;
+}
 at_STEP_UNLESS: {
     double c = s->e->fn(s->e);
     if (fast_bad) return 0;
@@ -2179,12 +2254,6 @@ at_STEP_WHEN_CMP: {
 #undef STEP_DISPATCH
 }
 
-// Whether a call may run now as the tree walk's call would (otherwise it
-// gives up and the tree walk raises or serves what is due).
-[[gnu::always_inline]] inline bool call_allowed() {
-    uintptr_t here = (uintptr_t)__builtin_frame_address(0);
-    return depth < CALL_DEPTH_MAX && !dbg_hook_fn && !stop_asked() && !(stack_base && stack_base - here > stack_usable);
-}
 
 // A record argument where it is, when it holds a record of the TYPE t (the
 // tree walk raises the error otherwise).
@@ -2206,7 +2275,7 @@ template <int KIND>
     const FastStep *steps = p->steps;
     if (fast_bad || !steps || !call_allowed()) return give_up();
     for (int i = p->locals_from; i < p->locals_to; i++) frame[i] = 0;
-    depth++;
+    int up_depth = depth++;
     double *up = fast_frame;
     constexpr bool has_records = KIND == BODY_RECORDS || KIND == BODY_REFS;
     constexpr bool has_refs = KIND == BODY_REFS || KIND == BODY_NUMS;
@@ -2238,7 +2307,7 @@ template <int KIND>
         fast_outside = up_outside;
     }
     if constexpr (KIND == BODY_REFS) fast_arrays = up_arrays;
-    depth--;
+    depth = up_depth;   // also after a give-up inside activations of STEP_CALL_FN
     return r;
 }
 
@@ -2440,6 +2509,84 @@ FastStep step_of(int kind, const FNode *e = nullptr, int slot = 0) {
 }
 
 bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest);
+
+// Whether the body from is the body to, or calls it through the compiled
+// bodies it calls (seen: those looked at already).
+bool calls_back(const FastProc *from, const FastProc *to, std::vector<const FastProc *> &seen) {
+    if (from == to) return true;
+    if (!from->steps || std::find(seen.begin(), seen.end(), from) != seen.end()) return false;   // not finished: its calls are not known yet
+    seen.push_back(from);
+    for (int i = 0; i < from->ncallees; i++)
+        if (calls_back(from->callees[i], to, seen)) return true;
+    return false;
+}
+
+// In the body being compiled, a call of recursion, which a STEP_CALL_FN
+// makes without a native call: of a FUNCTION whose parameters are all
+// numbers, whose compiling is not finished (it is being compiled, and this
+// body is one that it calls) or that calls this body.
+bool call_to_lift(const Builder &b, Node *x) {
+    if (x->kind != N_CALL || name_class(x) != RK_PROC) return false;
+    Proc *p = (Proc *)x->ref;
+    const FastProc *fp = proc_get(p);
+    std::vector<const FastProc *> seen;
+    if (!fp || (fp->steps && !calls_back(fp, (const FastProc *)b.proc->fast, seen))) return false;
+    int n = 0;
+    for (Node *i = x->a; i; i = i->next) n++;
+    if (n != p->nparams) return false;
+    for (const Node *q = p->params; q; q = q->next)
+        if (orv_is_str_name(q->text) || q->b || (q->flag & 1)) return false;
+    return true;
+}
+
+// Appends to calls the calls of x to lift out of its statement, in the
+// order they are made. A call is lifted only when everything evaluated
+// before it there (*stable) is a literal or one of the body's own numbers,
+// which no call can change, so that making it first changes nothing: its
+// arguments are evaluated in its step, just before it.
+void calls_to_lift(const Builder &b, Node *x, bool *stable, std::vector<Node *> &calls) {
+    switch (x->kind) {
+    case N_NUM: return;
+    case N_NAME: {
+        int k = param_pos(b, x);
+        if (k < 0 || sub_param(b, k)) *stable = false;
+        return;
+    }
+    case N_NEG:
+    case N_NOT: calls_to_lift(b, x->a, stable, calls); return;
+    case N_BIN:
+        if (x->op == OP_CAT) break;
+        calls_to_lift(b, x->a, stable, calls);
+        calls_to_lift(b, x->b, stable, calls);
+        return;
+    case N_CALL:
+        if (!*stable || !call_to_lift(b, x)) break;
+        for (Node *i = x->a; i; i = i->next) calls_to_lift(b, i, stable, calls);
+        *stable = true;   // its arguments are evaluated in its own step
+        calls.push_back(x);
+        return;
+    default: break;
+    }
+    *stable = false;
+}
+
+// The STEP_CALL_FNs of the recursive calls in e (a statement's expression),
+// each with a frame slot of its own from st.next_slot on; compiling e then
+// reads those slots (lifted_slot). False when a call does not compile.
+bool lift_calls(Builder &b, StepsState &st, Node *e, std::vector<FastStep> &out) {
+    std::vector<Node *> calls;
+    bool stable = true;
+    calls_to_lift(b, e, &stable, calls);
+    for (Node *c : calls) {
+        if (st.next_slot >= FAST_FRAME_MAX) return true;   // the rest stay where they are
+        const FNode *f = compile_node(b, c, 0);
+        if (!f) return false;
+        if (f->fn != call_fn) continue;
+        out.push_back(step_of(STEP_CALL_FN, f, st.next_slot));
+        b.lifted.push_back({c, st.next_slot++});
+    }
+    return true;
+}
 
 // The argument x for a SUB's numeric parameter that the tree walk passes by
 // reference (a variable, an element or a field) into f and its mode; false
@@ -2657,6 +2804,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
     for (; s; s = s->next) {
         if (s->kind == N_RETURN) {
             if (s->a && !b.proc->is_function) return false;   // the tree walk's error
+            if (s->a && !lift_calls(b, st, s->a, out)) return false;
             const FNode *e = s->a ? compile_node(b, s->a, 0) : nullptr;
             if (s->a && !e) return false;
             out.push_back(step_of(STEP_RETURN, e));
@@ -2683,6 +2831,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             if (t->kind == N_NAME && whole_param(b, t->text)) return false;   // the record itself: the tree walk's
             Value *global = nullptr;
             if (!own && (k = param_pos(b, t)) < 0 && !(global = global_num(b, t))) return false;
+            if (!global && !lift_calls(b, st, s->b, out)) return false;
             const FNode *e = compile_node(b, s->b, 0);
             if (!e) return false;
             if (global) {   // a numeric variable of the main program that exists already
