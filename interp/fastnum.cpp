@@ -2044,7 +2044,8 @@ double call_frames[CALL_DEPTH_MAX + 1][FAST_FRAME_MAX];
 
 // The steps of a body, from its first. Each step's work ends by going to
 // the work of the next (STEP_DISPATCH), so that each has a jump of its own.
-// A STEP_CALL_FN goes on in the callee's steps, its frame at its depth in
+// A STEP_CALL_FN (whose `hidden` says that its next step returns its
+// value: CallBack.slot -1, which returns at once) goes on in the callee's steps, its frame at its depth in
 // call_frames, and the callee's STEP_RETURN comes back to the caller's next
 // step (call_backs): a recursion of such calls runs here without native
 // calls. When a step gives up, `depth` is left as it is at the give-up: the
@@ -2052,7 +2053,6 @@ double call_frames[CALL_DEPTH_MAX + 1][FAST_FRAME_MAX];
 [[gnu::noinline]] double run_steps(const FastStep *steps) {
     double result = 0;   // as a call's result starts
     double *frame = fast_frame;
-    int nested = 0;      // how many activations of STEP_CALL_FN are open here
     static const void *const at[] = {
         &&at_STEP_RETURN, &&at_STEP_UNLESS, &&at_STEP_WHEN, &&at_STEP_JUMP, &&at_STEP_SET, &&at_STEP_RESULT,
         &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
@@ -2075,28 +2075,31 @@ double call_frames[CALL_DEPTH_MAX + 1][FAST_FRAME_MAX];
     const FastStep *s = steps;
     STEP_DISPATCH;
 at_STEP_RETURN:
-    if (!nested) return s->e ? s->e->fn(s->e) : result;
-    {   // back to the caller of a STEP_CALL_FN
+    if (frame != call_frames[depth]) return s->e ? s->e->fn(s->e) : result;   // the activation run_steps was called for
+    {   // back to the caller of a STEP_CALL_FN, and on past each caller that returns the value as it is
         double r = s->e ? s->e->fn(s->e) : result;
         if (fast_bad) return 0;
-        const CallBack &k = call_backs[depth--];
-        nested--;
-        frame = k.frame;
+        const CallBack *k = &call_backs[depth--];
+        while (k->slot < 0) [[unlikely]] {
+            if (k->frame != call_frames[depth]) return r;   // the activation run_steps was called for
+            k = &call_backs[depth--];
+        }
+        frame = k->frame;
         fast_frame = frame;
-        result = k.result;
-        frame[k.slot] = r;
-        s = k.resume;
+        result = k->result;
+        frame[k->slot] = r;
+        s = k->resume;
         STEP_DISPATCH;
     }
 at_STEP_CALL_FN: {   // as call_fn and call_body<BODY_PLAIN>, with the callee's steps run here
     const FNode *c = s->e;
     const FastProc *p = c->proc;
+    if (!p->steps || !call_allowed()) return give_up();   // first: depth + 1 is then a depth of call_frames
     double *callee = call_frames[depth + 1];
     for (int i = 0; i < c->nidx; i++) callee[i] = c->args[i]->fn(c->args[i]);
-    if (fast_bad || !p->steps || !call_allowed()) return give_up();
+    if (fast_bad) return 0;
     for (int i = p->locals_from; i < p->locals_to; i++) callee[i] = 0;
-    call_backs[++depth] = CallBack{s + 1, frame, result, s->slot};
-    nested++;
+    call_backs[++depth] = CallBack{s + 1, frame, result, s->hidden ? -1 : s->slot};
     frame = callee;
     fast_frame = frame;
     result = 0;
@@ -2570,6 +2573,17 @@ void calls_to_lift(const Builder &b, Node *x, bool *stable, std::vector<Node *> 
     *stable = false;
 }
 
+// Whether x is y or has y among its operands (at any depth).
+bool node_has(const Node *x, const Node *y) {
+    if (x == y) return true;
+    if (x->kind == N_CALL) {
+        for (const Node *i = x->a; i; i = i->next)
+            if (node_has(i, y)) return true;
+        return false;
+    }
+    return (x->kind == N_NEG || x->kind == N_NOT || x->kind == N_BIN) && (node_has(x->a, y) || (x->b && node_has(x->b, y)));
+}
+
 // The STEP_CALL_FNs of the recursive calls in e (a statement's expression),
 // each with a frame slot of its own from st.next_slot on; compiling e then
 // reads those slots (lifted_slot). False when a call does not compile.
@@ -2577,6 +2591,12 @@ bool lift_calls(Builder &b, StepsState &st, Node *e, std::vector<FastStep> &out)
     std::vector<Node *> calls;
     bool stable = true;
     calls_to_lift(b, e, &stable, calls);
+    // Calls side by side (fib(n - 1) + fib(n - 2)) make a tree of calls,
+    // which grows wide rather than deep: native calls serve it better. Each
+    // call lifted is an argument of the next (a chain, as in RETURN f(n - 1)
+    // or ack(m - 1, ack(m, n - 1))).
+    for (size_t i = 1; i < calls.size(); i++)
+        if (!node_has(calls[i], calls[i - 1])) return true;
     for (Node *c : calls) {
         if (st.next_slot >= FAST_FRAME_MAX) return true;   // the rest stay where they are
         const FNode *f = compile_node(b, c, 0);
@@ -2807,6 +2827,8 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             if (s->a && !lift_calls(b, st, s->a, out)) return false;
             const FNode *e = s->a ? compile_node(b, s->a, 0) : nullptr;
             if (s->a && !e) return false;
+            if (e && e->fn == param_fn && !out.empty() && out.back().kind == STEP_CALL_FN && out.back().slot == e->pa)
+                out.back().hidden = 1;   // RETURN f(...): the call's value is this call's
             out.push_back(step_of(STEP_RETURN, e));
         } else if (s->kind == N_LET && !s->a->next &&
                    ((s->a->kind == N_CALL && name_class(s->a) == RK_VAR) ||

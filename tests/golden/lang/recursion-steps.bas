@@ -1,7 +1,9 @@
 ' Recursive FUNCTION calls made by the body's own steps: deep recursion,
 ' its limit, errors deep inside, a count kept in a main-program variable,
 ' operands that a call may change, results by the FUNCTION's name, LOCALs
-' and loops around the calls, and a cycle of three FUNCTIONs.
+' and loops around the calls, a cycle of three FUNCTIONs, calls side by
+' side, and a chain of calls nested in one another's arguments longer
+' than a body's frame has room for.
 FUNCTION total(n)
   IF n = 0 THEN RETURN 0
   RETURN n + total(n - 1)
@@ -12,7 +14,7 @@ TRY
   PRINT total(1500)
 CATCH
   PRINT ERR$; " at"; ERRLINE
-' expect: Recursion too deep (over 1000 calls) at 7 
+' expect: Recursion too deep (over 1000 calls) at 9 
 END TRY
 PRINT total(5)
 ' expect:  15 
@@ -24,7 +26,7 @@ TRY
   PRINT inv(600)
 CATCH
   PRINT ERR$; " at"; ERRLINE
-' expect: Division by zero at 20 
+' expect: Division by zero at 22 
 END TRY
 calls = 0
 FUNCTION counted(n)
@@ -120,11 +122,11 @@ TRY
   PRINT big(3)
 CATCH
   PRINT ERR$; " at"; ERRLINE
-' expect: Overflow or invalid numeric operation at 117 
+' expect: Overflow or invalid numeric operation at 119 
 END TRY
 FUNCTION many(a, b, c, d, e, f, g2, h)
-  IF a <= 0 THEN RETURN h
-  RETURN many(a - 1, 0, 0, 0, 0, 0, 0, 1) + many(a - 1, 0, 0, 0, 0, 0, 0, 2) + many(a - 1, 0, 0, 0, 0, 0, 0, 3) + many(a - 1, 0, 0, 0, 0, 0, 0, 4) + many(a - 1, 0, 0, 0, 0, 0, 0, 5) + many(a - 1, 0, 0, 0, 0, 0, 0, 6) + many(a - 1, 0, 0, 0, 0, 0, 0, 7) + many(a - 1, 0, 0, 0, 0, 0, 0, 8) + many(a - 1, 0, 0, 0, 0, 0, 0, 9) + many(a - 1, 0, 0, 0, 0, 0, 0, 10) + many(a - 1, 0, 0, 0, 0, 0, 0, 11) + many(a - 1, 0, 0, 0, 0, 0, 0, 12) + many(a - 1, 0, 0, 0, 0, 0, 0, 13) + many(a - 1, 0, 0, 0, 0, 0, 0, 14) + many(a - 1, 0, 0, 0, 0, 0, 0, 15) + many(a - 1, 0, 0, 0, 0, 0, 0, 16) + many(a - 1, 0, 0, 0, 0, 0, 0, 17) + many(a - 1, 0, 0, 0, 0, 0, 0, 18)
+  IF a <= 0 THEN RETURN h + 1
+  RETURN many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, many(a - 1, 0, 0, 0, 0, 0, 0, h))))))))))))))))))
 END FUNCTION
 PRINT many(2, 0, 0, 0, 0, 0, 0, 0)
-' expect:  3078 
+' expect:  324 
