@@ -1960,9 +1960,14 @@ bool bind(FastRoot *r) {
 // STEP_CALL_FN calls the FUNCTION of the call node e (a recursive call,
 // lifted out of its statement: lift_calls) with its result into frame slot
 // `slot`: run_steps runs the callee's steps itself (see there).
+// STEP_CALL_BODY does the same for a call whose arguments are not all
+// numbers by value (call_arrays_fn, call_records_fn), or for a recursive
+// SUB call (sub_call_fn, sub_call_nums_fn; `slot` is then CALL_NO_VALUE).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
-       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_CALL_FN };
+       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_CALL_FN, STEP_CALL_BODY };
+// A CallBack's slot: the caller returns the value as it is, or has no use for one.
+enum { CALL_RETURNS = -1, CALL_NO_VALUE = -2 };
 struct FastStep {
     int kind;
     int slot, target, hidden;
@@ -2029,18 +2034,60 @@ inline bool note_once(const FastStep *s) {
     return depth < CALL_DEPTH_MAX && !dbg_hook_fn && !stop_asked() && !(stack_base && stack_base - here > stack_usable);
 }
 
+// A record argument where it is, when it holds a record of the TYPE t (the
+// tree walk raises the error otherwise).
+Value *record_arg(const FNode *at, const TypeDef *t) {
+    Value *v = at->loc(at);
+    if (fast_bad || !v || v->kind != V_REC || !v->ref || ((const RecordBlock *)v->ref)->type != t) return nullptr;
+    return v;
+}
+
+// A number argument a of a SUB's call, the i-th, passed by its mode: into
+// frame (its reference the frame slot), or as a reference in refs, noted in
+// *outside when it leads out of the compiled frames. False: it gives up.
+[[gnu::always_inline]] inline bool num_arg(const FNode *a, int mode, int i, double *frame, double **refs,
+                                           unsigned *outside) {
+    switch (mode) {
+    case ARG_VALUE:
+        frame[i] = a->fn(a);
+        refs[i] = &frame[i];
+        return true;
+    case ARG_PARAM:
+        refs[i] = fast_refs[a->pa];
+        *outside |= ((fast_outside >> a->pa) & 1u) << i;
+        return true;
+    case ARG_SLOT: refs[i] = &fast_frame[a->pa]; return true;
+    default: {
+        Value *v = a->loc(a);
+        if (fast_bad || !v || v->kind != V_NUM) return false;
+        refs[i] = &v->num;
+        *outside |= 1u << i;
+        return true;
+    }
+    }
+}
+
 // The activations that run_steps runs itself (STEP_CALL_FN), by depth:
 // each one's frame, and where its caller goes on (the caller's step after
 // the call, frame and result so far, and the slot for the value). Only one
 // activation is at a depth at a time, so a depth's frame is free for it.
+// A caller's parameters other than its frame (fast_refs, fast_outside,
+// fast_arrays, fast_records) are kept too, and the callee's are at its depth.
 struct CallBack {
     const FastStep *resume;
     double *frame;
+    double **refs;
+    ArrayBlock **arrays;
+    Value **records;
     double result;
-    int slot;
+    int slot;   // or CALL_RETURNS, CALL_NO_VALUE
+    unsigned outside;
 };
 CallBack call_backs[CALL_DEPTH_MAX + 1];
 double call_frames[CALL_DEPTH_MAX + 1][FAST_FRAME_MAX];
+double *call_refs[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
+ArrayBlock *call_arrays[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
+Value *call_records[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
 
 // The steps of a body, from its first. Each step's work ends by going to
 // the work of the next (STEP_DISPATCH), so that each has a jump of its own.
@@ -2057,8 +2104,8 @@ double call_frames[CALL_DEPTH_MAX + 1][FAST_FRAME_MAX];
         &&at_STEP_RETURN, &&at_STEP_UNLESS, &&at_STEP_WHEN, &&at_STEP_JUMP, &&at_STEP_SET, &&at_STEP_RESULT,
         &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
         &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP,
-        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP, &&at_STEP_CALL_FN};
-    static_assert(sizeof at / sizeof at[0] == STEP_CALL_FN + 1, "a place for every kind of step");
+        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP, &&at_STEP_CALL_FN, &&at_STEP_CALL_BODY};
+    static_assert(sizeof at / sizeof at[0] == STEP_CALL_BODY + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
     // On to the step at `to` when jump holds (a way back looks at a stop
     // request first), else to the next step.
@@ -2080,14 +2127,18 @@ at_STEP_RETURN:
         double r = s->e ? s->e->fn(s->e) : result;
         if (fast_bad) return 0;
         const CallBack *k = &call_backs[depth--];
-        while (k->slot < 0) [[unlikely]] {
-            if (k->frame != call_frames[depth]) return r;   // the activation run_steps was called for
+        while (k->slot == CALL_RETURNS) [[unlikely]] {
+            if (k->frame != call_frames[depth]) {   // the activation run_steps was called for
+                fast_refs = k->refs, fast_outside = k->outside, fast_arrays = k->arrays, fast_records = k->records;
+                return r;
+            }
             k = &call_backs[depth--];
         }
         frame = k->frame;
         fast_frame = frame;
+        fast_refs = k->refs, fast_outside = k->outside, fast_arrays = k->arrays, fast_records = k->records;
         result = k->result;
-        frame[k->slot] = r;
+        if (k->slot >= 0) frame[k->slot] = r;
         s = k->resume;
         STEP_DISPATCH;
     }
@@ -2099,9 +2150,46 @@ at_STEP_CALL_FN: {   // as call_fn and call_body<BODY_PLAIN>, with the callee's 
     for (int i = 0; i < c->nidx; i++) callee[i] = c->args[i]->fn(c->args[i]);
     if (fast_bad) return 0;
     for (int i = p->locals_from; i < p->locals_to; i++) callee[i] = 0;
-    call_backs[++depth] = CallBack{s + 1, frame, result, s->hidden ? -1 : s->slot};
+    call_backs[++depth] =
+        CallBack{s + 1, frame, fast_refs, fast_arrays, fast_records, result, s->hidden ? CALL_RETURNS : s->slot, fast_outside};
     frame = callee;
     fast_frame = frame;
+    result = 0;
+    s = p->steps;
+    STEP_DISPATCH;
+}
+at_STEP_CALL_BODY: {   // as call_arrays_fn, call_records_fn and the SUB calls, with the callee's steps run here
+    const FNode *c = s->e;
+    const FastProc *p = c->proc;
+    if (!p->steps || !call_allowed()) return give_up();
+    int d = depth + 1;
+    double *callee = call_frames[d];
+    double **refs = call_refs[d];
+    ArrayBlock **arrays = call_arrays[d];
+    Value **records = call_records[d];
+    unsigned outside = 0;
+    for (int i = 0; i < c->nidx; i++) {
+        const FNode *a = c->args[i];
+        records[i] = nullptr;
+        arrays[i] = nullptr;
+        switch (c->arg_modes[i]) {
+        case ARG_ARRAY: arrays[i] = a->arr; break;
+        case ARG_ARRAY_PARAM: arrays[i] = fast_arrays[a->pa]; break;
+        case ARG_RECORD:
+            if (!(records[i] = record_arg(a, c->rec_types[i]))) return give_up();
+            break;
+        default:
+            if (!num_arg(a, c->arg_modes[i], i, callee, refs, &outside)) return give_up();
+        }
+    }
+    if (fast_bad) return 0;
+    for (int i = p->locals_from; i < p->locals_to; i++) callee[i] = 0;
+    call_backs[d] =
+        CallBack{s + 1, frame, fast_refs, fast_arrays, fast_records, result, s->hidden ? CALL_RETURNS : s->slot, fast_outside};
+    depth = d;
+    frame = callee;
+    fast_frame = frame;
+    fast_refs = refs, fast_outside = outside, fast_arrays = arrays, fast_records = records;
     result = 0;
     s = p->steps;
     STEP_DISPATCH;
@@ -2258,13 +2346,6 @@ at_STEP_WHEN_CMP: {
 }
 
 
-// A record argument where it is, when it holds a record of the TYPE t (the
-// tree walk raises the error otherwise).
-Value *record_arg(const FNode *at, const TypeDef *t) {
-    Value *v = at->loc(at);
-    if (fast_bad || !v || v->kind != V_REC || !v->ref || ((const RecordBlock *)v->ref)->type != t) return nullptr;
-    return v;
-}
 
 // The rest of a call once its arguments are in frame (and, with
 // BODY_RECORDS, in records; with BODY_REFS, a SUB's, in refs and outside;
@@ -2418,30 +2499,6 @@ double call_arrays_fn(const FNode *f) {
     return call_body<BODY_REFS>(f, frame, records, nullptr, 0, arrays);
 }
 
-// A number argument a of a SUB's call, the i-th, passed by its mode: into
-// frame (its reference the frame slot), or as a reference in refs, noted in
-// *outside when it leads out of the compiled frames. False: it gives up.
-[[gnu::always_inline]] inline bool num_arg(const FNode *a, int mode, int i, double *frame, double **refs,
-                                           unsigned *outside) {
-    switch (mode) {
-    case ARG_VALUE:
-        frame[i] = a->fn(a);
-        refs[i] = &frame[i];
-        return true;
-    case ARG_PARAM:
-        refs[i] = fast_refs[a->pa];
-        *outside |= ((fast_outside >> a->pa) & 1u) << i;
-        return true;
-    case ARG_SLOT: refs[i] = &fast_frame[a->pa]; return true;
-    default: {
-        Value *v = a->loc(a);
-        if (fast_bad || !v || v->kind != V_NUM) return false;
-        refs[i] = &v->num;
-        *outside |= 1u << i;
-        return true;
-    }
-    }
-}
 
 // A SUB's call: each argument passed as the tree walk passes it, in order
 // (arg_modes): the number of an expression into the callee's own slot, or a
@@ -2524,21 +2581,26 @@ bool calls_back(const FastProc *from, const FastProc *to, std::vector<const Fast
     return false;
 }
 
-// In the body being compiled, a call of recursion, which a STEP_CALL_FN
-// makes without a native call: of a FUNCTION whose parameters are all
-// numbers, whose compiling is not finished (it is being compiled, and this
-// body is one that it calls) or that calls this body.
+// In the body being compiled, whether a call of the body fp is one of
+// recursion: fp's compiling is not finished (it is being compiled, and
+// this body is one that it calls), or fp calls this body.
+bool recursive_call(const Builder &b, const FastProc *fp) {
+    std::vector<const FastProc *> seen;
+    return !fp->steps || calls_back(fp, (const FastProc *)b.proc->fast, seen);
+}
+
+// A call of recursion, which a STEP_CALL_FN or STEP_CALL_BODY makes
+// without a native call: of a FUNCTION without text parameters.
 bool call_to_lift(const Builder &b, Node *x) {
     if (x->kind != N_CALL || name_class(x) != RK_PROC) return false;
     Proc *p = (Proc *)x->ref;
     const FastProc *fp = proc_get(p);
-    std::vector<const FastProc *> seen;
-    if (!fp || (fp->steps && !calls_back(fp, (const FastProc *)b.proc->fast, seen))) return false;
+    if (!fp || !recursive_call(b, fp)) return false;
     int n = 0;
     for (Node *i = x->a; i; i = i->next) n++;
     if (n != p->nparams) return false;
     for (const Node *q = p->params; q; q = q->next)
-        if (orv_is_str_name(q->text) || q->b || (q->flag & 1)) return false;
+        if (orv_is_str_name(q->text) && !(q->flag & 1)) return false;
     return true;
 }
 
@@ -2601,8 +2663,9 @@ bool lift_calls(Builder &b, StepsState &st, Node *e, std::vector<FastStep> &out)
         if (st.next_slot >= FAST_FRAME_MAX) return true;   // the rest stay where they are
         const FNode *f = compile_node(b, c, 0);
         if (!f) return false;
-        if (f->fn != call_fn) continue;
-        out.push_back(step_of(STEP_CALL_FN, f, st.next_slot));
+        int kind = f->fn == call_fn ? STEP_CALL_FN : f->fn == call_arrays_fn || f->fn == call_records_fn ? STEP_CALL_BODY : -1;
+        if (kind < 0) continue;
+        out.push_back(step_of(kind, f, st.next_slot));
         b.lifted.push_back({c, st.next_slot++});
     }
     return true;
@@ -2827,7 +2890,8 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             if (s->a && !lift_calls(b, st, s->a, out)) return false;
             const FNode *e = s->a ? compile_node(b, s->a, 0) : nullptr;
             if (s->a && !e) return false;
-            if (e && e->fn == param_fn && !out.empty() && out.back().kind == STEP_CALL_FN && out.back().slot == e->pa)
+            if (e && e->fn == param_fn && !out.empty() && (out.back().kind == STEP_CALL_FN || out.back().kind == STEP_CALL_BODY) &&
+                out.back().slot == e->pa)
                 out.back().hidden = 1;   // RETURN f(...): the call's value is this call's
             out.push_back(step_of(STEP_RETURN, e));
         } else if (s->kind == N_LET && !s->a->next &&
@@ -2960,7 +3024,10 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
         } else if (s->kind == N_CALLSTMT) {
             const FNode *c = compile_sub_call(b, s);
             if (!c) return false;
-            out.push_back(step_of(STEP_CALL, c));
+            if ((c->fn == sub_call_fn || c->fn == sub_call_nums_fn) && recursive_call(b, c->proc))
+                out.push_back(step_of(STEP_CALL_BODY, c, CALL_NO_VALUE));
+            else
+                out.push_back(step_of(STEP_CALL, c));
         } else if (s->kind == N_LOCAL && nest == 0) {
             // Its names are frame slots from the start (compile_locals).
         } else {
@@ -3062,6 +3129,10 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
             if (mask) out[i].kind = out[i].kind == STEP_UNLESS ? STEP_UNLESS_CMP : STEP_WHEN_CMP;
             out[i].cmp_mask = (unsigned char)mask;
         }
+        // A SUB's recursive call just before a RETURN: the callee's end is this body's end too.
+        if (out[i].kind == STEP_CALL_BODY && out[i].slot == CALL_NO_VALUE && !p->is_function && i + 1 < steps.size() &&
+            steps[i + 1].kind == STEP_RETURN)
+            out[i].hidden = 1;
     }
     fp->locals_from = n;
     fp->locals_to = n + (int)b.locals.size();
