@@ -266,19 +266,25 @@ class Runner:
         env.update({k: subst(str(v), scratch) for k, v in test.env.items()})
         limit = test.timeout or self.timeout
         started = time.monotonic()
-        proc = subprocess.Popen(self.command(argv), cwd=scratch, env=env, stdin=subprocess.PIPE,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
-        with LIVE_LOCK:
-            LIVE.add(proc.pid)
-        try:
-            out, err = proc.communicate(test.stdin, timeout=limit)
-        except subprocess.TimeoutExpired:
-            os.killpg(proc.pid, signal.SIGKILL)
-            out, err = proc.communicate()
-            return "fail", "timed out after %gs\n%s" % (limit, show("stderr", err))
-        finally:
+        for attempt in (1, 2):
+            proc = subprocess.Popen(self.command(argv), cwd=scratch, env=env, stdin=subprocess.PIPE,
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
             with LIVE_LOCK:
-                LIVE.discard(proc.pid)
+                LIVE.add(proc.pid)
+            try:
+                out, err = proc.communicate(test.stdin, timeout=limit)
+            except subprocess.TimeoutExpired:
+                os.killpg(proc.pid, signal.SIGKILL)
+                out, err = proc.communicate()
+                return "fail", "timed out after %gs\n%s" % (limit, show("stderr", err))
+            finally:
+                with LIVE_LOCK:
+                    LIVE.discard(proc.pid)
+            # Under a heavy load wine now and then fails to start a program:
+            # status 1 without a byte of output, which orvelin never gives.
+            # Such a run is made once more.
+            if not (self.wine and proc.returncode == 1 and not out and not err and test.exit != 1):
+                break
         took = time.monotonic() - started
         problems = self.compare(test, scratch, proc.returncode, out, err)
         if problems:
