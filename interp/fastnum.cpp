@@ -777,6 +777,10 @@ struct Builder {
     // Calls lifted out of the statement being compiled (lift_calls): each
     // call node and the frame slot that holds its result.
     std::vector<std::pair<const Node *, int>> lifted;
+    // The FUNCTION being compiled changes nothing outside its frame and
+    // calls no procedure but itself (keeps_to_frame): a call of itself
+    // changes nothing that a statement of it reads.
+    bool keeps_to_frame = false;
 };
 
 // The frame slot holding the result of the lifted call x, or -1.
@@ -2604,29 +2608,80 @@ bool call_to_lift(const Builder &b, Node *x) {
     return true;
 }
 
+// Whether x (a chain of statements or an expression, and everything below)
+// changes nothing outside the frame of the FUNCTION b compiles and calls no
+// procedure but that one: assignments to its parameters, LOCALs and own
+// name, IF, FOR over a LOCAL or parameter, DO, EXIT and RETURN; reads of
+// variables, elements and fields; built-ins other than RND.
+bool keeps_to_frame(const Builder &b, Node *x) {
+    for (; x; x = x->next) {
+        switch (x->kind) {
+        case N_NUM:
+        case N_STR:
+        case N_NAME:
+        case N_NEG:
+        case N_NOT:
+        case N_AND:
+        case N_OR:
+        case N_BIN:
+        case N_FIELD:
+        case N_IF:
+        case N_DO:
+        case N_EXIT:
+        case N_RETURN:
+        case N_LOCAL: break;
+        case N_CALL:
+            if (name_class(x) == RK_PROC && (Proc *)x->ref != b.proc) return false;
+            if (name_class(x) == RK_BUILTIN && x->op == BI_RND) return false;
+            if (name_class(x) != RK_PROC && name_class(x) != RK_BUILTIN && name_class(x) != RK_VAR) return false;
+            break;
+        case N_LET:
+            if (x->a->next || x->a->kind != N_NAME || orv_is_str_name(x->a->text)) return false;
+            if (slot_of_name(b, x->a->text) < 0 && strcmp(x->a->text, b.proc->name) != 0) return false;
+            break;
+        case N_FOR:
+            if (slot_of_name(b, x->text) < 0) return false;
+            break;
+        default: return false;
+        }
+        if (!keeps_to_frame(b, x->a) || !keeps_to_frame(b, x->b) || !keeps_to_frame(b, x->c) || !keeps_to_frame(b, x->d))
+            return false;
+    }
+    return true;
+}
+
 // Appends to calls the calls of x to lift out of its statement, in the
 // order they are made. A call is lifted only when everything evaluated
 // before it there (*stable) is a literal or one of the body's own numbers,
 // which no call can change, so that making it first changes nothing: its
-// arguments are evaluated in its step, just before it.
-void calls_to_lift(const Builder &b, Node *x, bool *stable, std::vector<Node *> &calls) {
+// arguments are evaluated in its step, just before it. In a body that
+// keeps to its frame, a call of itself changes no variable, element or
+// field either: those read before it (*reads) do not keep it in place.
+void calls_to_lift(const Builder &b, Node *x, bool *stable, bool *reads, std::vector<Node *> &calls) {
     switch (x->kind) {
     case N_NUM: return;
     case N_NAME: {
         int k = param_pos(b, x);
-        if (k < 0 || sub_param(b, k)) *stable = false;
+        if (k >= 0 && !sub_param(b, k)) return;
+        if (b.keeps_to_frame && is_num_var(x)) *reads = true;
+        else *stable = false;
         return;
     }
     case N_NEG:
-    case N_NOT: calls_to_lift(b, x->a, stable, calls); return;
+    case N_NOT: calls_to_lift(b, x->a, stable, reads, calls); return;
     case N_BIN:
         if (x->op == OP_CAT) break;
-        calls_to_lift(b, x->a, stable, calls);
-        calls_to_lift(b, x->b, stable, calls);
+        calls_to_lift(b, x->a, stable, reads, calls);
+        calls_to_lift(b, x->b, stable, reads, calls);
         return;
     case N_CALL:
-        if (!*stable || !call_to_lift(b, x)) break;
-        for (Node *i = x->a; i; i = i->next) calls_to_lift(b, i, stable, calls);
+        if (b.keeps_to_frame && is_num_array(x)) {   // an element: its indices first
+            for (Node *i = x->a; i; i = i->next) calls_to_lift(b, i, stable, reads, calls);
+            *reads = true;
+            return;
+        }
+        if (!*stable || !call_to_lift(b, x) || (*reads && (Proc *)x->ref != b.proc)) break;
+        for (Node *i = x->a; i; i = i->next) calls_to_lift(b, i, stable, reads, calls);
         *stable = true;   // its arguments are evaluated in its own step
         calls.push_back(x);
         return;
@@ -2651,8 +2706,8 @@ bool node_has(const Node *x, const Node *y) {
 // reads those slots (lifted_slot). False when a call does not compile.
 bool lift_calls(Builder &b, StepsState &st, Node *e, std::vector<FastStep> &out) {
     std::vector<Node *> calls;
-    bool stable = true;
-    calls_to_lift(b, e, &stable, calls);
+    bool stable = true, reads = false;
+    calls_to_lift(b, e, &stable, &reads, calls);
     // Calls side by side (fib(n - 1) + fib(n - 2)) make a tree of calls,
     // which grows wide rather than deep: native calls serve it better. Each
     // call lifted is an argument of the next (a chain, as in RETURN f(n - 1)
@@ -3113,6 +3168,7 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
         steps.push_back(step_of(STEP_RETURN, e));
     } else {
         if (!compile_locals(b, p->body) || n + (int)b.locals.size() > FAST_FRAME_MAX) return false;
+        b.keeps_to_frame = p->is_function && keeps_to_frame(b, p->body);
         StepsState st{n + (int)b.locals.size(), {}};
         if (!compile_steps(b, st, p->body, steps, 0)) return false;
         steps.push_back(step_of(STEP_RETURN));   // the end of the body: the result so far

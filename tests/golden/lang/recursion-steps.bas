@@ -130,3 +130,40 @@ FUNCTION many(a, b, c, d, e, f, g2, h)
 END FUNCTION
 PRINT many(2, 0, 0, 0, 0, 0, 0, 0)
 ' expect:  324 
+' Reads of variables and elements before a call of itself, in a body that
+' changes nothing outside its frame, and in bodies that do (RND, a call of
+' a FUNCTION that changes the variable read).
+base = 1000
+DIM vals(600)
+FOR i = 1 TO 600: vals(i) = i MOD 9: NEXT i
+FUNCTION sumv(a(), i)
+  IF i = 0 THEN RETURN base
+  RETURN a(i) + base * 0 + sumv(a, i - 1)
+END FUNCTION
+FOR k = 1 TO 3
+  x = sumv(vals, 597 + k)
+NEXT k
+PRINT x
+' expect:  3397 
+FUNCTION draws(n)
+  IF n = 0 THEN RETURN 0
+  RETURN INT(RND * 10) + draws(n - 1) * 10
+END FUNCTION
+FOR k = 1 TO 3
+  x = draws(6)
+NEXT k
+PRINT x
+' expect:  300357 
+FUNCTION setb(n)
+  base = base + n
+  RETURN n
+END FUNCTION
+FUNCTION viaset(n)
+  IF n = 0 THEN RETURN 0
+  RETURN base + setb(1) * 0 + viaset(n - 1)
+END FUNCTION
+FOR k = 1 TO 3
+  x = viaset(5)
+NEXT k
+PRINT x; base
+' expect:  5060  1015 
