@@ -68,3 +68,52 @@ CATCH
   PRINT ERR$; i; t
 END TRY
 ' expect: NN is a structure - assign to its fields, e.g. NN.x 5  1
+' A sum shifted through a third, t = x + y: x = y: y = t, in one step.
+s = 0
+FOR r = 1 TO 100
+  a = 0: b = 1
+  FOR i = 1 TO 50
+    t = a + b: a = b: b = t
+  NEXT i
+  s = s + a MOD 997
+NEXT r
+PRINT s; a; b; t
+' expect:  44800  12586269025  20365011074  20365011074 
+a = 1: b = 1: t = 0
+FOR i = 1 TO 10
+  IF i MOD 2 = 0 THEN
+    t = a + b
+  END IF
+  a = b: b = t
+NEXT i
+PRINT a; b; t
+' expect:  8  16  16 
+a = 1E307: b = 2E307
+TRY
+  FOR i = 1 TO 100
+    t = a + b: a = b: b = t
+  NEXT i
+CATCH
+  PRINT ERR$; i; a; b
+' expect: Overflow or invalid numeric operation 5  8E+307  1.3E+308 
+END TRY
+a = 1: b = 2
+FOR i = 1 TO 5
+  a = a + b: a = b: b = a
+NEXT i
+PRINT a; b
+' expect:  2  2 
+TYPE R
+  x
+END TYPE
+DIM rr AS R
+a = 1: b = 1
+TRY
+  FOR i = 1 TO 10
+    t = a + b: a = b: b = t
+    IF i = 6 THEN a = rr
+  NEXT i
+CATCH
+  PRINT ERR$; i; b
+' expect: A whole structure cannot be used in an expression - use its fields, e.g. a.x 7  21 
+END TRY
