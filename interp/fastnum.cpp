@@ -1964,12 +1964,14 @@ bool bind(FastRoot *r) {
 // STEP_CALL_FN calls the FUNCTION of the call node e (a recursive call,
 // lifted out of its statement: lift_calls) with its result into frame slot
 // `slot`: run_steps runs the callee's steps itself (see there).
+// STEP_ADD_K and STEP_SUB_K are STEP_SETs of "frame slot `hidden` plus or
+// minus the literal of e" (i = i + 1), made in the step.
 // STEP_CALL_BODY does the same for a call whose arguments are not all
 // numbers by value (call_arrays_fn, call_records_fn), or for a recursive
 // SUB call (sub_call_fn, sub_call_nums_fn; `slot` is then CALL_NO_VALUE).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
-       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_CALL_FN, STEP_CALL_BODY };
+       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_CALL_FN, STEP_CALL_BODY, STEP_ADD_K, STEP_SUB_K };
 // A CallBack's slot: the caller returns the value as it is, or has no use for one.
 enum { CALL_RETURNS = -1, CALL_NO_VALUE = -2 };
 struct FastStep {
@@ -2108,8 +2110,9 @@ Value *call_records[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
         &&at_STEP_RETURN, &&at_STEP_UNLESS, &&at_STEP_WHEN, &&at_STEP_JUMP, &&at_STEP_SET, &&at_STEP_RESULT,
         &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
         &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP,
-        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP, &&at_STEP_CALL_FN, &&at_STEP_CALL_BODY};
-    static_assert(sizeof at / sizeof at[0] == STEP_CALL_BODY + 1, "a place for every kind of step");
+        &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP, &&at_STEP_CALL_FN, &&at_STEP_CALL_BODY,
+        &&at_STEP_ADD_K, &&at_STEP_SUB_K};
+    static_assert(sizeof at / sizeof at[0] == STEP_SUB_K + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
     // On to the step at `to` when jump holds (a way back looks at a stop
     // request first), else to the next step.
@@ -2219,6 +2222,20 @@ at_STEP_COPY:
     frame[s->slot] = frame[s->hidden];
     s++;
     STEP_DISPATCH;
+at_STEP_ADD_K: {
+    double v = frame[s->hidden] + s->e->kb;
+    if (!std::isfinite(v)) return give_up();
+    frame[s->slot] = v;
+    s++;
+    STEP_DISPATCH;
+}
+at_STEP_SUB_K: {
+    double v = frame[s->hidden] - s->e->kb;
+    if (!std::isfinite(v)) return give_up();
+    frame[s->slot] = v;
+    s++;
+    STEP_DISPATCH;
+}
 at_STEP_LOAD:
     if (s->dst->kind != V_NUM) return give_up();
     frame[s->slot] = s->dst->num;
@@ -2985,6 +3002,8 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             }
             FastStep g = step_of(own ? STEP_RESULT : sub_param(b, k) ? STEP_SETREF : STEP_SET, e, k);
             if (g.kind == STEP_SET && e->fn == param_fn) g.kind = STEP_COPY, g.hidden = e->pa;
+            if (g.kind == STEP_SET && e->fn == Bin<OP_ADD>::fn<M_P, M_K>) g.kind = STEP_ADD_K, g.hidden = e->pa;
+            if (g.kind == STEP_SET && e->fn == Bin<OP_SUB>::fn<M_P, M_K>) g.kind = STEP_SUB_K, g.hidden = e->pa;
             if (g.kind == STEP_SET && e->fn == var_fn) g.kind = STEP_LOAD, g.dst = e->va;
             out.push_back(g);
         } else if (s->kind == N_IF) {
