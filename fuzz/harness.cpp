@@ -25,6 +25,12 @@ const std::string &fuzz_scratch() { return scratch; }
 
 [[noreturn]] static void budget_oom() { throw FuzzBudget{}; }
 
+// The scratch directory goes at the end of the run, with what the programs left in it.
+static void remove_scratch() {
+    fuzz_clear_scratch();
+    if (chdir("/") == 0) rmdir(scratch.c_str());
+}
+
 void fuzz_setup() {
     static bool done = false;
     if (done) return;
@@ -36,6 +42,7 @@ void fuzz_setup() {
     if (!mkdtemp(tmpl)) abort();
     scratch = tmpl;
     if (chdir(tmpl) != 0) abort();
+    atexit(remove_scratch);
     // A file may not grow past 8 MiB: a write beyond fails (EFBIG) instead of
     // filling the disk, and the program sees a write error.
     signal(SIGXFSZ, SIG_IGN);
