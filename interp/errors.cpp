@@ -51,7 +51,7 @@ static void vformat_msg(const char *fmt, va_list ap) {
 }
 
 // The code of the error being raised; the ERROR statement's own code is used once.
-[[noreturn]] static void raise_now() {
+[[noreturn, gnu::always_inline]] static inline void raise_now() {
     err_code_now = err_user_code ? err_user_code : err_area;
     err_user_code = 0;
     throw OrvError{};
