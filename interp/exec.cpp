@@ -553,7 +553,7 @@ enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT,
        T_ENTER, T_TOP_WHILE, T_TOP_UNTIL, T_BOT_WHILE, T_BOT_UNTIL, T_BACK, T_LEAVE, T_FOR, T_NEXT,
        T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_ADD_EL, T_SUB_EL,
        T_LET_EL, T_STORE_K, T_STORE_V, T_STORE_EL, T_STORE_N, T_SWAP_EL, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL,
-       T_IF_CMP, T_COPY, T_ADD_V, T_SUB_V, T_MUL_V, T_SWAP_V, T_SHIFT_ADD };
+       T_IF_CMP, T_COPY, T_ADD_V, T_SUB_V, T_MUL_V, T_SWAP_V };
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -566,6 +566,9 @@ struct TightStep {
     const FastRoot *shape_of;
     int shape_kind, shape_mask;
     bool to_var;
+    // A T_ADD_V that begins "t = x + y: x = y: y = t" makes all three
+    // (tight_fuse_swap, once every step is ready).
+    bool shift;
     TightStep *next;   // the step that follows (T_IF: when the condition holds)
     TightStep *to;     // T_IF: the step when it does not; the nested DO's steps: see above
     TightStep *after;  // the step after the whole statement, where the ordinary way goes on
@@ -929,7 +932,6 @@ static TightProg *tight_prog_make(Node *loop) {
     case T_SWAP_EL:
     case T_COPY:
     case T_SWAP_V:
-    case T_SHIFT_ADD:
     case T_ADD_V:
     case T_SUB_V:
     case T_MUL_V:
@@ -1020,6 +1022,7 @@ static TightProg *tight_prog_make(Node *loop) {
     st->r = r;
     st->top = r->top;
     st->dst = r->dst;
+    st->shift = false;
     if (st->part) {   // one operand of the AND the steps were made for
         const FNode *a, *b;
         if (!fast_and_operands(r->top, &a, &b)) return false;
@@ -1196,7 +1199,7 @@ static void tight_fuse_swap(TightStep *st) {
     if (st->kind == T_ADD_V && s2 && s2->kind == T_COPY && s3 && s3->kind == T_COPY) {   // t = x + y: x = y: y = t
         const Value *t = st->dst, *x = st->top->va, *y = st->top->vb;
         if (s2->dst == x && s2->top->va == y && s3->dst == y && s3->top->va == t && t != x && t != y && x != y)
-            st->kind = T_SHIFT_ADD;
+            st->shift = true;
         return;
     }
     if (st->kind != T_LET_EL || !s2 || s2->kind != T_STORE_EL || !s3 || s3->kind != T_STORE_V) return;
@@ -1469,6 +1472,21 @@ template <bool FOR, bool UP>
             st = st->next;
             continue;
         case T_ADD_V:
+            if (st->shift) {   // t = x + y: x = y: y = t (tight_fuse_swap), the sum first
+                const TightStep *s3 = st->next->next;
+                Value *t = st->dst, *x = st->top->va, *y = st->top->vb;
+                if (t->kind == V_NUM && x->kind == V_NUM && y->kind == V_NUM) {
+                    double v = x->num + y->num;
+                    if (std::isfinite(v)) {
+                        t->num = v;
+                        x->num = y->num;
+                        y->num = v;
+                        last = s3->s;
+                        st = s3->next;
+                        continue;
+                    }
+                }
+            }
             if (!let_v<T_ADD_V>(st)) goto ordinary;
             last = st->s;
             st = st->next;
@@ -1483,25 +1501,6 @@ template <bool FOR, bool UP>
             last = st->s;
             st = st->next;
             continue;
-        case T_SHIFT_ADD: {   // as its three steps: the sum (which may give up), then the two copies
-            const TightStep *s3 = st->next->next;
-            Value *t = st->dst, *x = st->top->va, *y = st->top->vb;
-            if (t->kind == V_NUM && x->kind == V_NUM && y->kind == V_NUM) {
-                double v = x->num + y->num;
-                if (std::isfinite(v)) {
-                    t->num = v;
-                    x->num = y->num;
-                    y->num = v;
-                    last = s3->s;
-                    st = s3->next;
-                    continue;
-                }
-            }
-            if (!let_v<T_ADD_V>(st)) goto ordinary;   // the sum's own step
-            last = st->s;
-            st = st->next;
-            continue;
-        }
         case T_SWAP_V: {   // as its three copies, none of which can give up once these are found
             const TightStep *s2 = st->next, *s3 = s2->next;
             Value *t = st->dst, *x = st->top->va, *y = s2->top->va;
