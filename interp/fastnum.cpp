@@ -2095,6 +2095,21 @@ double *call_refs[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
 ArrayBlock *call_arrays[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
 Value *call_records[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
 
+// The activation at depth d for the call at step s, its arguments in
+// callee: the caller's state kept in call_backs (its frame *frame and its
+// result so far *result), then the callee's frame, result and first step.
+[[gnu::always_inline]] inline const FastStep *call_open(const FastStep *s, const FastProc *p, int d, double *callee,
+                                                        double **frame, double *result) {
+    for (int i = p->locals_from; i < p->locals_to; i++) callee[i] = 0;
+    call_backs[d] = CallBack{s + 1, *frame, fast_refs, fast_arrays, fast_records, *result,
+                             s->hidden ? CALL_RETURNS : s->slot, fast_outside};
+    depth = d;
+    *frame = callee;
+    fast_frame = callee;
+    *result = 0;
+    return p->steps;
+}
+
 // The steps of a body, from its first. Each step's work ends by going to
 // the work of the next (STEP_DISPATCH), so that each has a jump of its own.
 // A STEP_CALL_FN (whose `hidden` says that its next step returns its
@@ -2134,16 +2149,12 @@ at_STEP_RETURN:
         double r = s->e ? s->e->fn(s->e) : result;
         if (fast_bad) return 0;
         const CallBack *k = &call_backs[depth--];
-        while (k->slot == CALL_RETURNS) [[unlikely]] {
-            if (k->frame != call_frames[depth]) {   // the activation run_steps was called for
-                fast_refs = k->refs, fast_outside = k->outside, fast_arrays = k->arrays, fast_records = k->records;
-                return r;
-            }
+        while (k->slot == CALL_RETURNS && k->frame == call_frames[depth]) [[unlikely]]
             k = &call_backs[depth--];
-        }
+        fast_refs = k->refs, fast_outside = k->outside, fast_arrays = k->arrays, fast_records = k->records;
+        if (k->slot == CALL_RETURNS) return r;   // and so does the activation run_steps was called for
         frame = k->frame;
         fast_frame = frame;
-        fast_refs = k->refs, fast_outside = k->outside, fast_arrays = k->arrays, fast_records = k->records;
         result = k->result;
         if (k->slot >= 0) frame[k->slot] = r;
         s = k->resume;
@@ -2156,13 +2167,7 @@ at_STEP_CALL_FN: {   // as call_fn and call_body<BODY_PLAIN>, with the callee's 
     double *callee = call_frames[depth + 1];
     for (int i = 0; i < c->nidx; i++) callee[i] = c->args[i]->fn(c->args[i]);
     if (fast_bad) return 0;
-    for (int i = p->locals_from; i < p->locals_to; i++) callee[i] = 0;
-    call_backs[++depth] =
-        CallBack{s + 1, frame, fast_refs, fast_arrays, fast_records, result, s->hidden ? CALL_RETURNS : s->slot, fast_outside};
-    frame = callee;
-    fast_frame = frame;
-    result = 0;
-    s = p->steps;
+    s = call_open(s, p, depth + 1, callee, &frame, &result);
     STEP_DISPATCH;
 }
 at_STEP_CALL_BODY: {   // as call_arrays_fn, call_records_fn and the SUB calls, with the callee's steps run here
@@ -2190,15 +2195,8 @@ at_STEP_CALL_BODY: {   // as call_arrays_fn, call_records_fn and the SUB calls, 
         }
     }
     if (fast_bad) return 0;
-    for (int i = p->locals_from; i < p->locals_to; i++) callee[i] = 0;
-    call_backs[d] =
-        CallBack{s + 1, frame, fast_refs, fast_arrays, fast_records, result, s->hidden ? CALL_RETURNS : s->slot, fast_outside};
-    depth = d;
-    frame = callee;
-    fast_frame = frame;
+    s = call_open(s, p, d, callee, &frame, &result);
     fast_refs = refs, fast_outside = outside, fast_arrays = arrays, fast_records = records;
-    result = 0;
-    s = p->steps;
     STEP_DISPATCH;
 }
 at_STEP_UNLESS: {
