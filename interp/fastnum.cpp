@@ -2073,6 +2073,19 @@ Value *record_arg(const FNode *at, const TypeDef *t) {
     }
 }
 
+// Argument i of the call f, passed as the tree walk passes it: an array,
+// a record where it is, or a number (num_arg); false: it gives up.
+[[gnu::always_inline]] inline bool call_arg(const FNode *f, int i, double *frame, double **refs, unsigned *outside,
+                                            ArrayBlock **arrays, Value **records) {
+    const FNode *a = f->args[i];
+    switch (f->arg_modes[i]) {
+    case ARG_ARRAY: arrays[i] = a->arr; return true;
+    case ARG_ARRAY_PARAM: arrays[i] = fast_arrays[a->pa]; return true;
+    case ARG_RECORD: return (records[i] = record_arg(a, f->rec_types[i])) != nullptr;
+    default: return num_arg(a, f->arg_modes[i], i, frame, refs, outside);
+    }
+}
+
 // The activations that run_steps runs itself (STEP_CALL_FN), by depth:
 // each one's frame, and where its caller goes on (the caller's step after
 // the call, frame and result so far, and the slot for the value). Only one
@@ -2180,20 +2193,8 @@ at_STEP_CALL_BODY: {   // as call_arrays_fn, call_records_fn and the SUB calls, 
     ArrayBlock **arrays = call_arrays[d];
     Value **records = call_records[d];
     unsigned outside = 0;
-    for (int i = 0; i < c->nidx; i++) {
-        const FNode *a = c->args[i];
-        records[i] = nullptr;
-        arrays[i] = nullptr;
-        switch (c->arg_modes[i]) {
-        case ARG_ARRAY: arrays[i] = a->arr; break;
-        case ARG_ARRAY_PARAM: arrays[i] = fast_arrays[a->pa]; break;
-        case ARG_RECORD:
-            if (!(records[i] = record_arg(a, c->rec_types[i]))) return give_up();
-            break;
-        default:
-            if (!num_arg(a, c->arg_modes[i], i, callee, refs, &outside)) return give_up();
-        }
-    }
+    for (int i = 0; i < c->nidx; i++)
+        if (!call_arg(c, i, callee, refs, &outside, arrays, records)) return give_up();
     if (fast_bad) return 0;
     s = call_open(s, p, d, callee, &frame, &result);
     fast_refs = refs, fast_outside = outside, fast_arrays = arrays, fast_records = records;
@@ -2531,18 +2532,8 @@ double sub_call_fn(const FNode *f) {
     Value *records[FAST_PARAMS_MAX];
     unsigned outside = 0;
     int n = f->nidx;
-    for (int i = 0; i < n; i++) {
-        const FNode *a = f->args[i];
-        switch (f->arg_modes[i]) {
-        case ARG_ARRAY: arrays[i] = a->arr; break;
-        case ARG_ARRAY_PARAM: arrays[i] = fast_arrays[a->pa]; break;
-        case ARG_RECORD:
-            if (!(records[i] = record_arg(a, f->rec_types[i]))) return give_up();
-            break;
-        default:
-            if (!num_arg(a, f->arg_modes[i], i, frame, refs, &outside)) return give_up();
-        }
-    }
+    for (int i = 0; i < n; i++)
+        if (!call_arg(f, i, frame, refs, &outside, arrays, records)) return give_up();
     call_body<BODY_REFS>(f, frame, records, refs, outside, arrays);
     return 0;
 }

@@ -1,5 +1,6 @@
 ' Loops whose statements copy a variable or combine two (v = w, v = a + b,
-' a - b, a * b) or put two in order through a third: the numbers as the
+' a - b, a * b), put two in order through a third, or shift a sum through
+' one (t = a + b: a = b: b = t, the first loop): the numbers as the
 ' general way makes them, an overflow on a late pass reported as it
 ' reports it, and a record met on a late pass copied as the general way
 ' copies it.
@@ -68,17 +69,9 @@ CATCH
   PRINT ERR$; i; t
 END TRY
 ' expect: NN is a structure - assign to its fields, e.g. NN.x 5  1
-' A sum shifted through a third, t = x + y: x = y: y = t, in one step.
-s = 0
-FOR r = 1 TO 100
-  a = 0: b = 1
-  FOR i = 1 TO 50
-    t = a + b: a = b: b = t
-  NEXT i
-  s = s + a MOD 997
-NEXT r
-PRINT s; a; b; t
-' expect:  44800  12586269025  20365011074  20365011074 
+' A sum shifted through a third, t = x + y: x = y: y = t, is one step (the
+' first loop above): entered at its second statement, overflowing on a late
+' pass, with the third being one of the two (no shift), and a record met.
 a = 1: b = 1: t = 0
 FOR i = 1 TO 10
   IF i MOD 2 = 0 THEN
