@@ -2125,10 +2125,11 @@ Value *call_records[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
 
 // The steps of a body, from its first. Each step's work ends by going to
 // the work of the next (STEP_DISPATCH), so that each has a jump of its own.
-// A STEP_CALL_FN (whose `hidden` says that its next step returns its
-// value: CallBack.slot -1, which returns at once) goes on in the callee's steps, its frame at its depth in
-// call_frames, and the callee's STEP_RETURN comes back to the caller's next
-// step (call_backs): a recursion of such calls runs here without native
+// A STEP_CALL_FN or STEP_CALL_BODY goes on in the callee's steps, its frame
+// at its depth in call_frames, and the callee's STEP_RETURN comes back to
+// the caller's next step (call_backs), or on to the caller's caller when the
+// call's `hidden` says that its next step returns its value
+// (CALL_RETURNS): a recursion of such calls runs here without native
 // calls. When a step gives up, `depth` is left as it is at the give-up: the
 // caller (call_body) puts back its own.
 [[gnu::noinline]] double run_steps(const FastStep *steps) {
@@ -2365,8 +2366,6 @@ at_STEP_WHEN_CMP: {
 #undef STEP_DISPATCH
 }
 
-
-
 // The rest of a call once its arguments are in frame (and, with
 // BODY_RECORDS, in records; with BODY_REFS, a SUB's, in refs and outside;
 // BODY_NUMS, a SUB's whose parameters are all numbers, refs and outside
@@ -2519,7 +2518,6 @@ double call_arrays_fn(const FNode *f) {
     return call_body<BODY_REFS>(f, frame, records, nullptr, 0, arrays);
 }
 
-
 // A SUB's call: each argument passed as the tree walk passes it, in order
 // (arg_modes): the number of an expression into the callee's own slot, or a
 // reference to a variable, element or field (ARG_LOC, checked to hold a
@@ -2604,6 +2602,8 @@ bool recursive_call(const Builder &b, const FastProc *fp) {
 bool call_to_lift(const Builder &b, Node *x) {
     if (x->kind != N_CALL || name_class(x) != RK_PROC) return false;
     Proc *p = (Proc *)x->ref;
+    // Not a body, or one waiting for a variable (where proc_get would count this look as a try).
+    if (p->fast == FAST_NONE || p->fast == FAST_LATER) return false;
     const FastProc *fp = proc_get(p);
     if (!fp || !recursive_call(b, fp)) return false;
     int n = 0;
