@@ -1965,13 +1965,17 @@ bool bind(FastRoot *r) {
 // lifted out of its statement: lift_calls) with its result into frame slot
 // `slot`: run_steps runs the callee's steps itself (see there).
 // STEP_ADD_K and STEP_SUB_K are STEP_SETs of "frame slot `hidden` plus or
-// minus the literal of e" (i = i + 1), made in the step.
+// minus the literal of e" (i = i + 1), made in the step; STEP_ADD_N one of
+// "slot `hidden` plus e's compiled node" (s = s + x * y), with one call for
+// the node, and STEP_ADD_PEL one whose node is an element of an array
+// parameter at a slot (s = s + a(i)), without a call.
 // STEP_CALL_BODY does the same for a call whose arguments are not all
 // numbers by value (call_arrays_fn, call_records_fn), or for a recursive
 // SUB call (sub_call_fn, sub_call_nums_fn; `slot` is then CALL_NO_VALUE).
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
-       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_CALL_FN, STEP_CALL_BODY, STEP_ADD_K, STEP_SUB_K };
+       STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_CALL_FN, STEP_CALL_BODY, STEP_ADD_K, STEP_SUB_K,
+       STEP_ADD_N, STEP_ADD_PEL };
 // A CallBack's slot: the caller returns the value as it is, or has no use for one.
 enum { CALL_RETURNS = -1, CALL_NO_VALUE = -2 };
 struct FastStep {
@@ -2140,8 +2144,8 @@ Value *call_records[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
         &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
         &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP,
         &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP, &&at_STEP_CALL_FN, &&at_STEP_CALL_BODY,
-        &&at_STEP_ADD_K, &&at_STEP_SUB_K};
-    static_assert(sizeof at / sizeof at[0] == STEP_SUB_K + 1, "a place for every kind of step");
+        &&at_STEP_ADD_K, &&at_STEP_SUB_K, &&at_STEP_ADD_N, &&at_STEP_ADD_PEL};
+    static_assert(sizeof at / sizeof at[0] == STEP_ADD_PEL + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
     // On to the step at `to` when jump holds (a way back looks at a stop
     // request first), else to the next step.
@@ -2231,6 +2235,26 @@ at_STEP_ADD_K: {
 }
 at_STEP_SUB_K: {
     double v = frame[s->hidden] - s->e->kb;
+    if (!std::isfinite(v)) return give_up();
+    frame[s->slot] = v;
+    s++;
+    STEP_DISPATCH;
+}
+at_STEP_ADD_N: {   // as Bin<OP_ADD>::fn<M_P, M_N>: the node first
+    const FNode *y = s->e->nb;
+    double v = y->fn(y);
+    if (fast_bad) return 0;
+    v = frame[s->hidden] + v;
+    if (!std::isfinite(v)) return give_up();
+    frame[s->slot] = v;
+    s++;
+    STEP_DISPATCH;
+}
+at_STEP_ADD_PEL: {   // as Bin<OP_ADD>::fn<M_P, M_N> over param_elem_fn<M_P>
+    const FNode *y = s->e->nb;
+    const Value *el = elem1_at(fast_arrays[y->pb], frame[y->pa]);
+    if (!el || el->kind != V_NUM) return give_up();
+    double v = frame[s->hidden] + el->num;
     if (!std::isfinite(v)) return give_up();
     frame[s->slot] = v;
     s++;
@@ -2993,6 +3017,8 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             if (g.kind == STEP_SET && e->fn == param_fn) g.kind = STEP_COPY, g.hidden = e->pa;
             if (g.kind == STEP_SET && e->fn == Bin<OP_ADD>::fn<M_P, M_K>) g.kind = STEP_ADD_K, g.hidden = e->pa;
             if (g.kind == STEP_SET && e->fn == Bin<OP_SUB>::fn<M_P, M_K>) g.kind = STEP_SUB_K, g.hidden = e->pa;
+            if (g.kind == STEP_SET && e->fn == Bin<OP_ADD>::fn<M_P, M_N>)
+                g.kind = e->nb->fn == param_elem_fn<M_P> ? STEP_ADD_PEL : STEP_ADD_N, g.hidden = e->pa;
             if (g.kind == STEP_SET && e->fn == var_fn) g.kind = STEP_LOAD, g.dst = e->va;
             out.push_back(g);
         } else if (s->kind == N_IF) {
@@ -3158,12 +3184,9 @@ bool is_call_of(const Node *x, const Proc *p) {
 bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     if (p->is_function && orv_is_str_name(p->name)) return false;
     if (!p->is_function && tree_has(p->body, is_loop, p) && !tree_has(p->body, is_call_of, p)) return false;
-    // A FUNCTION with an array parameter and a loop stays with the tree walk,
-    // whose tight loops run a long loop over an array faster than steps do.
-    bool loops = tree_has(p->body, is_loop, p);
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
-        if (((q->flag & 1) && p->is_function && loops) || q->c ||
+        if (q->c ||
             (orv_is_str_name(q->text) && (!p->is_function || (q->flag & 1) || q->b)) || (q->b && !find_type(q->b->text)))
             return false;
     if (n > FAST_PARAMS_MAX) return false;
