@@ -398,6 +398,7 @@ static int case_text_item(const CaseTable *t, const TextPiece *sel) {
     double x;
     TempValue sel;
     const CaseTable *t = case_table(s);
+    if (!s->a->fast && s->a->kind == N_NAME) fast_compile_selector(s->a);
     if (t && t->text) {   // a text found where it is, without a copy
         TextPiece p;
         char buf[NUM_BUF];

@@ -1394,8 +1394,6 @@ FastRoot *finish_root(FastRoot *r, const Builder &b, const FNode *top, const Nod
     return r;
 }
 
-// Compiles n into its FastRoot, or marks it FAST_NONE. A literal or a plain
-// variable alone is left to the evaluator's own leaf path.
 // A literal text, a string variable, an element of a string array or a text field.
 bool is_text_leaf(Node *x) {
     switch (x->kind) {
@@ -1411,10 +1409,7 @@ bool is_text_shape(Node *x) {
     return is_text_leaf(x) || (x->kind == N_CALL && name_class(x) == RK_BUILTIN && orv_is_str_name(x->text));
 }
 
-void compile(Node *n) {
-    n->fast = FAST_NONE;
-    later_name = nullptr;
-    if (n->kind == N_NUM || n->kind == N_NAME) return;
+static void compile_root(Node *n) {
     Builder b;
     FNode *top = compile_node(b, n, 0);
     if (!top) {   // unused FNodes stay in the tree arena: compiling happens once per node
@@ -1428,6 +1423,15 @@ void compile(Node *n) {
         return;
     }
     n->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, n);
+}
+
+// Compiles n into its FastRoot, or marks it FAST_NONE. A literal or a plain
+// variable alone is left to the evaluator's own leaf path.
+void compile(Node *n) {
+    n->fast = FAST_NONE;
+    later_name = nullptr;
+    if (n->kind == N_NUM || n->kind == N_NAME) return;
+    compile_root(n);
 }
 
 // The stores of compiled assignments to elements and fields (fast_let_bound):
@@ -3496,6 +3500,15 @@ bool fast_piece(Node *n, TextPiece *out, char *buf) {
     if (fast_piece_bound((const FastRoot *)n->fast, out, buf)) return true;
     fast_gave_up(n);
     return false;
+}
+
+// A SELECT's selector that is a variable alone (n->kind N_NAME) is compiled
+// all the same: its number then picks an item from the CASE table, and a
+// tight loop can hold the SELECT.
+void fast_compile_selector(Node *n) {
+    n->fast = FAST_NONE;
+    later_name = nullptr;
+    compile_root(n);
 }
 
 bool fast_num_run(Node *n, double *x) {

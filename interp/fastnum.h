@@ -98,6 +98,7 @@ extern uint64_t fast_epoch;
 
 // The out-of-line parts: compiling, binding, giving up.
 bool fast_num_run(Node *n, double *x);
+void fast_compile_selector(Node *n);   // a SELECT's selector that is a variable alone
 bool fast_let_run(Node *s);
 void fast_gave_up(Node *n);
 
