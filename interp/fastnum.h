@@ -184,15 +184,20 @@ inline bool fast_let_bound(const FastRoot *r) {
     return true;
 }
 
-// A compiled SWAP of two numbers or two texts (its FastRoot holds the two
-// locations, top and target), run once in the context it is bound in: false
-// when it gave up (nothing changed then). Texts trade their blocks, as
-// exec_swap does.
+// A compiled SWAP of two numbers, two texts or two records of one TYPE (its
+// FastRoot holds the two locations, top and target), run once in the context
+// it is bound in: false when it gave up (nothing changed then). Texts and
+// records trade their blocks, as exec_swap does.
 inline bool fast_swap_bound(const FastRoot *r) {
     fast_bad = false;
     Value *x = r->top->loc(r->top);
     Value *y = r->target->loc(r->target);
-    if (fast_bad || !x || !y || x->kind != y->kind || (x->kind != V_NUM && x->kind != V_STR)) return false;
+    if (fast_bad || !x || !y || x->kind != y->kind) return false;
+    if (x->kind == V_REC) {   // records of one TYPE trade places as exec_swap trades them
+        if (((const RecordBlock *)x->ref)->type != ((const RecordBlock *)y->ref)->type) return false;
+    } else if (x->kind != V_NUM && x->kind != V_STR) {
+        return false;
+    }
     Value t = *x;
     *x = *y;
     *y = t;

@@ -41,3 +41,38 @@ FOR k = 1 TO 10
   SWAP k, limit
 NEXT k
 PRINT n; k; limit                            ' expect:  20  11  10
+' Records of one TYPE trade places from the compiled form too: elements in a
+' tight loop, two record variables, then a record of another TYPE and a
+' number met on late passes, and a variable that becomes a record.
+TYPE Q
+  x
+END TYPE
+DIM rs(6) AS P, qs(6) AS Q
+FOR k = 1 TO 6: rs(k).x = k: rs(k).y = -k: NEXT k
+FOR k = 1 TO 3
+  SWAP rs(k), rs(7 - k)
+NEXT k
+FOR k = 1 TO 6: PRINT rs(k).x; rs(k).y;: NEXT k
+PRINT                                        ' expect:  6 -6  5 -5  4 -4  3 -3  2 -2  1 -1
+DIM r2 AS P
+r.x = 7: r2.x = 8
+FOR k = 1 TO 3: SWAP r, r2: NEXT k
+PRINT r.x; r2.x                              ' expect:  8  7
+FOR k = 1 TO 6
+  TRY
+    IF k < 5 THEN SWAP rs(k), rs(k + 1) ELSE SWAP rs(k), qs(k)
+    PRINT rs(k).x;
+  CATCH
+    PRINT "[" + ERR$ + "]";
+  END TRY
+NEXT k
+PRINT                                        ' expect:  5  4  3  2 [SWAP: both must be numbers, both strings or both the same structure][SWAP: both must be numbers, both strings or both the same structure]
+FOR k = 1 TO 3
+  TRY
+    IF k = 3 THEN w = rs(1) ELSE SWAP w, u
+    SWAP rs(k), w
+  CATCH
+    PRINT "[" + ERR$ + "]";
+  END TRY
+NEXT k
+PRINT                                        ' expect: [SWAP: both must be numbers, both strings or both the same structure][SWAP: both must be numbers, both strings or both the same structure]
