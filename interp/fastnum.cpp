@@ -795,6 +795,24 @@ int lifted_slot(const Builder &b, const Node *x) {
 bool sub_param(const Builder &b, int k) { return b.proc && !b.proc->is_function && k >= 0 && k < b.proc->nparams; }
 
 bool is_num_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
+// A number parameter's default that a compiled call passes itself: a
+// literal, whose evaluation in the new scope can neither fail nor see
+// anything there.
+bool literal_value(const Node *x, double *v);
+static bool literal_default(const Node *q) {
+    double v;
+    return q->c && !(q->flag & 1) && !q->b && !orv_is_str_name(q->text) && literal_value(q->c, &v);
+}
+
+// Whether a call of p with n arguments passes every parameter: n of them,
+// and the rest given their literal defaults.
+static bool defaults_fill(const Proc *p, int n) {
+    int k = 0;
+    for (const Node *q = p->params; q; q = q->next, k++)
+        if (k >= n && !literal_default(q)) return false;
+    return n <= k;
+}
+
 bool is_num_array(Node *x) { return x->kind == N_CALL && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
 
 FNode *compile_node(Builder &b, Node *x, int depth);
@@ -1252,10 +1270,11 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             FastProc *fp = proc_get((Proc *)x->ref);
             int n = 0;
             for (Node *i = x->a; i; i = i->next) n++;
-            if (!fp || n != ((Proc *)x->ref)->nparams) return nullptr;
-            const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)n + 1));
+            if (!fp || !defaults_fill((Proc *)x->ref, n)) return nullptr;
+            const int np = ((Proc *)x->ref)->nparams;
+            const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)np + 1));
             TypeDef **types = nullptr;
-            unsigned char *modes = (unsigned char *)tree_alloc((size_t)n + 1);   // ARG_VALUE each at first
+            unsigned char *modes = (unsigned char *)tree_alloc((size_t)np + 1);   // ARG_VALUE each at first
             bool arrays = false, texts = false;
             n = 0;
             const Node *q = ((Proc *)x->ref)->params;
@@ -1280,6 +1299,8 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
                     return nullptr;
                 }
             }
+            for (; q; q = q->next)   // the defaults of the parameters left over: literals
+                if (!(args[n++] = compile_node(b, q->c, depth + 1))) return nullptr;
             if (arrays && texts) return nullptr;
             f->rec_types = types;
             f->arg_modes = modes;
@@ -2831,9 +2852,9 @@ FNode *compile_sub_call(Builder &b, Node *s) {
     FastProc *fp = proc_get(p);
     int n = 0;
     for (Node *i = s->a; i; i = i->next) n++;
-    if (!fp || n != p->nparams) return nullptr;
-    const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)n + 1));
-    unsigned char *modes = (unsigned char *)tree_alloc((size_t)n + 1);
+    if (!fp || !defaults_fill(p, n)) return nullptr;
+    const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)p->nparams + 1));
+    unsigned char *modes = (unsigned char *)tree_alloc((size_t)p->nparams + 1);
     TypeDef **types = nullptr;
     n = 0;
     const Node *q = p->params;
@@ -2856,6 +2877,10 @@ FNode *compile_sub_call(Builder &b, Node *s) {
         }
         if (by_ref ? !compile_ref_arg(b, i, &args[n], &modes[n]) : !(args[n] = compile_node(b, i, 0))) return nullptr;
         if (!by_ref) modes[n] = ARG_VALUE;
+    }
+    for (; q; q = q->next, n++) {   // the defaults of the parameters left over: literals
+        if (!(args[n] = compile_node(b, q->c, 0))) return nullptr;
+        modes[n] = ARG_VALUE;
     }
     FNode *f = new_fnode();
     f->args = args;
@@ -3190,7 +3215,7 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     if (!p->is_function && tree_has(p->body, is_loop, p) && !tree_has(p->body, is_call_of, p)) return false;
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
-        if (q->c ||
+        if ((q->c && !literal_default(q)) ||
             (orv_is_str_name(q->text) && (!p->is_function || (q->flag & 1) || q->b)) || (q->b && !find_type(q->b->text)))
             return false;
     if (n > FAST_PARAMS_MAX) return false;
