@@ -389,6 +389,7 @@ bool eval_num_or(Node *n, double *x, Value *out) {
     if (fast_num(n, x)) return true;
     if (n->kind == N_CALL && n->ref_kind == RK_PROC && ((Proc *)n->ref)->is_function) {
         // A FUNCTION call, eval_call's case without the way through eval_other.
+        if (fast_ready(n) && fast_text_call(n, out)) return false;
         orv_call_user(out, (Proc *)n->ref, n->a);
         if (out->kind != V_NUM) return false;
         *x = out->num;

@@ -781,6 +781,8 @@ struct Builder {
     // calls no procedure but itself (keeps_to_frame): a call of itself
     // changes nothing that a statement of it reads.
     bool keeps_to_frame = false;
+    // Compiling a text FUNCTION's body: its RETURNs give texts (STEP_RETURN_TEXT).
+    bool text_result = false;
 };
 
 // The frame slot holding the result of the lifted call x, or -1.
@@ -795,13 +797,14 @@ int lifted_slot(const Builder &b, const Node *x) {
 bool sub_param(const Builder &b, int k) { return b.proc && !b.proc->is_function && k >= 0 && k < b.proc->nparams; }
 
 bool is_num_var(Node *x) { return x->kind == N_NAME && name_class(x) == RK_VAR && !orv_is_str_name(x->text); }
-// A number parameter's default that a compiled call passes itself: a
-// literal, whose evaluation in the new scope can neither fail nor see
-// anything there.
+// A parameter's default that a compiled call passes itself: a literal of
+// its kind (a number, or a text for a text parameter), whose evaluation in
+// the new scope can neither fail nor see anything there.
 bool literal_value(const Node *x, double *v);
 static bool literal_default(const Node *q) {
     double v;
-    return q->c && !(q->flag & 1) && !q->b && !orv_is_str_name(q->text) && literal_value(q->c, &v);
+    if (!q->c || (q->flag & 1) || q->b) return false;
+    return orv_is_str_name(q->text) ? q->c->kind == N_STR : literal_value(q->c, &v);
 }
 
 // Whether a call of p with n arguments passes every parameter: n of them,
@@ -1169,6 +1172,67 @@ bool compile_instr(Builder &b, Node *x, int depth, FNode *f) {
     return true;
 }
 
+// A call of the FUNCTION x whose body compiles into f: its arguments are
+// compiled nodes, one for each parameter (the defaults of those left out
+// too). A FUNCTION whose result is a text only when text says so
+// (compile_text_call), and the other way round.
+bool compile_fn_call(Builder &b, Node *x, int depth, FNode *f, bool text) {
+    if (orv_is_str_name(((Proc *)x->ref)->name) != text) return false;
+    FastProc *fp = proc_get((Proc *)x->ref);
+    int n = 0;
+    for (Node *i = x->a; i; i = i->next) n++;
+    if (!fp || !defaults_fill((Proc *)x->ref, n)) return false;
+    const int np = ((Proc *)x->ref)->nparams;
+    const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)np + 1));
+    TypeDef **types = nullptr;
+    unsigned char *modes = (unsigned char *)tree_alloc((size_t)np + 1);   // ARG_VALUE each at first
+    bool arrays = false, texts = false;
+    n = 0;
+    const Node *q = ((Proc *)x->ref)->params;
+    for (Node *i = x->a; i; i = i->next, q = q->next) {
+        if (orv_is_str_name(q->text) && !(q->flag & 1)) {   // a text: a piece, read where it is
+            if (!is_piece_shape(i) || !(args[n] = compile_piece(b, i, depth + 1))) return false;
+            modes[n++] = ARG_TEXT;
+            texts = true;
+        } else if (q->b) {   // a record: where the argument is (the body only reads it)
+            if (!types) types = (TypeDef **)tree_alloc(sizeof(TypeDef *) * (size_t)((Proc *)x->ref)->nparams);
+            TypeDef *t = find_type(q->b->text);
+            const FNode *at = compile_base(b, i, depth + 1);
+            if (!t || !at || !at->loc) return false;
+            types[n] = t;
+            modes[n] = ARG_RECORD;
+            args[n++] = at;
+        } else if (q->flag & 1) {   // an array: the caller's, lent as the tree walk lends it
+            if (!compile_array_arg(b, i, &args[n], &modes[n])) return false;
+            arrays = true;
+            n++;
+        } else if (!(args[n++] = compile_node(b, i, depth + 1))) {
+            return false;
+        }
+    }
+    for (; q; q = q->next, n++) {   // the defaults of the parameters left over: literals
+        if (q->c->kind == N_STR) {
+            if (!(args[n] = compile_piece(b, q->c, depth + 1))) return false;
+            modes[n] = ARG_TEXT;
+            texts = true;
+        } else if (!(args[n] = compile_node(b, q->c, depth + 1))) {
+            return false;
+        }
+    }
+    if (arrays && texts) return false;
+    f->rec_types = types;
+    f->arg_modes = modes;
+    f->args = args;
+    f->nidx = n;
+    f->proc = fp;
+    f->fn = arrays ? call_arrays_fn : texts ? call_texts_fn : types ? call_records_fn : call_fn;
+    b.calls = true;
+    b.callees.push_back(fp);
+    if (proc_writes(fp)) b.writes = true;
+    if (proc_writes(fp) || proc_compiling(fp)) b.may_write = true;
+    return true;
+}
+
 FNode *compile_node(Builder &b, Node *x, int depth) {
     if (depth > DEPTH_MAX) return nullptr;
     FNode *f = new_fnode();
@@ -1265,53 +1329,7 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             return f;
         }
         if (name_class(x) == RK_PROC) {
-            // A FUNCTION whose body compiles: its arguments are compiled
-            // nodes, one for each parameter.
-            FastProc *fp = proc_get((Proc *)x->ref);
-            int n = 0;
-            for (Node *i = x->a; i; i = i->next) n++;
-            if (!fp || !defaults_fill((Proc *)x->ref, n)) return nullptr;
-            const int np = ((Proc *)x->ref)->nparams;
-            const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)np + 1));
-            TypeDef **types = nullptr;
-            unsigned char *modes = (unsigned char *)tree_alloc((size_t)np + 1);   // ARG_VALUE each at first
-            bool arrays = false, texts = false;
-            n = 0;
-            const Node *q = ((Proc *)x->ref)->params;
-            for (Node *i = x->a; i; i = i->next, q = q->next) {
-                if (orv_is_str_name(q->text) && !(q->flag & 1)) {   // a text: a piece, read where it is
-                    if (!is_piece_shape(i) || !(args[n] = compile_piece(b, i, depth + 1))) return nullptr;
-                    modes[n++] = ARG_TEXT;
-                    texts = true;
-                } else if (q->b) {   // a record: where the argument is (the body only reads it)
-                    if (!types) types = (TypeDef **)tree_alloc(sizeof(TypeDef *) * (size_t)((Proc *)x->ref)->nparams);
-                    TypeDef *t = find_type(q->b->text);
-                    const FNode *at = compile_base(b, i, depth + 1);
-                    if (!t || !at || !at->loc) return nullptr;
-                    types[n] = t;
-                    modes[n] = ARG_RECORD;
-                    args[n++] = at;
-                } else if (q->flag & 1) {   // an array: the caller's, lent as the tree walk lends it
-                    if (!compile_array_arg(b, i, &args[n], &modes[n])) return nullptr;
-                    arrays = true;
-                    n++;
-                } else if (!(args[n++] = compile_node(b, i, depth + 1))) {
-                    return nullptr;
-                }
-            }
-            for (; q; q = q->next)   // the defaults of the parameters left over: literals
-                if (!(args[n++] = compile_node(b, q->c, depth + 1))) return nullptr;
-            if (arrays && texts) return nullptr;
-            f->rec_types = types;
-            f->arg_modes = modes;
-            f->args = args;
-            f->nidx = n;
-            f->proc = fp;
-            f->fn = arrays ? call_arrays_fn : texts ? call_texts_fn : types ? call_records_fn : call_fn;
-            b.calls = true;
-            b.callees.push_back(fp);
-            if (proc_writes(fp)) b.writes = true;
-            if (proc_writes(fp) || proc_compiling(fp)) b.may_write = true;
+            if (!compile_fn_call(b, x, depth, f, false)) return nullptr;
             break;
         }
         if (!is_num_array(x) || !x->a) return nullptr;
@@ -1448,10 +1466,32 @@ static void compile_root(Node *n) {
 
 // Compiles n into its FastRoot, or marks it FAST_NONE. A literal or a plain
 // variable alone is left to the evaluator's own leaf path.
+// A call of a text FUNCTION whose body compiles: its root's top gives up
+// as a number (the call is made by fast_text_call, the tree walk's way to
+// it), and na is the call.
+double text_call_fn(const FNode *) { return give_up(); }
+static void compile_text_call(Node *n) {
+    Builder b;
+    FNode *call = new_fnode();
+    // Nothing it runs may change a variable: a call that gives up is then made again as if never begun.
+    if (!compile_fn_call(b, n, 0, call, true) || b.writes) {
+        if (later_name) n->fast = nullptr;
+        return;
+    }
+    FNode *top = new_fnode();
+    top->na = call;
+    top->fn = text_call_fn;
+    n->fast = finish_root((FastRoot *)tree_alloc(sizeof(FastRoot)), b, top, n);
+}
+
 void compile(Node *n) {
     n->fast = FAST_NONE;
     later_name = nullptr;
     if (n->kind == N_NUM || n->kind == N_NAME) return;
+    if (n->kind == N_CALL && name_class(n) == RK_PROC && orv_is_str_name(((Proc *)n->ref)->name)) {
+        compile_text_call(n);
+        return;
+    }
     compile_root(n);
 }
 
@@ -1738,6 +1778,51 @@ bool store_text_join(const FastRoot *r) {
     return true;
 }
 
+// The result of a compiled text FUNCTION's call: STEP_RETURN_TEXT leaves
+// its text here (fast_text_call set it to the empty text before the call,
+// the result of a body that ends without RETURN).
+Value fast_text_out;
+
+// The text of the pieces of h (its idx, up to APPEND_PIECES) joined,
+// within the join's size limit, into a new block in fast_text_out, as the
+// tree walk's RETURN of that join leaves it (an empty text as none).
+// False: it gives up.
+bool text_result(const FNode *h) {
+    TextPiece pieces[APPEND_PIECES];
+    char bufs[APPEND_PIECES][NUM_BUF];
+    size_t n = 0;
+    for (int i = 0; i < h->nidx; i++) {
+        if (!piece_text(h->idx[i], &pieces[i], bufs[i])) return false;
+        if (pieces[i].len > ORV_BLOCK_MAX - 1 - n) return false;
+        n += pieces[i].len;
+    }
+    if (!n) return true;
+    char *to = (char *)malloc(n + 1);
+    if (!to) return false;
+    size_t at = 0;
+    for (int i = 0; i < h->nidx; i++) {
+        copy_bytes(to + at, pieces[i].p, pieces[i].len);
+        at += pieces[i].len;
+    }
+    to[n] = 0;
+    fast_text_out.str = to;
+    return true;
+}
+
+// A text FUNCTION's RETURN value e as its pieces (a piece, or a join of up
+// to APPEND_PIECES of them) in the holder's idx, or nullptr.
+const FNode *compile_text_result(Builder &b, Node *e) {
+    Node *joins[APPEND_PIECES], *l;
+    int n = join_chain(e, joins, APPEND_PIECES - 1, &l);
+    if (n < 0) return nullptr;
+    FNode *h = new_fnode();
+    h->nidx = n + 1;
+    if (!(h->idx[0] = compile_piece(b, l, 0))) return nullptr;
+    for (int i = 0; i < n; i++)
+        if (!(h->idx[i + 1] = compile_piece(b, joins[n - 1 - i]->b, 0))) return nullptr;
+    return h;
+}
+
 // "t$ = piece" or "t$ = piece + piece ...", t$ a text leaf; not a copy of
 // one leaf (compile_text_let), nor an append to t$ (compile_text_append, or
 // text_append_in for pieces that do not compile).
@@ -1997,10 +2082,12 @@ bool bind(FastRoot *r) {
 // STEP_CALL_BODY does the same for a call whose arguments are not all
 // numbers by value (call_arrays_fn, call_records_fn), or for a recursive
 // SUB call (sub_call_fn, sub_call_nums_fn; `slot` is then CALL_NO_VALUE).
+// STEP_RETURN_TEXT gives the text of the pieces of e (text_result) as a
+// text FUNCTION's result.
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
        STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_CALL_FN, STEP_CALL_BODY, STEP_ADD_K, STEP_SUB_K,
-       STEP_ADD_N, STEP_ADD_PEL };
+       STEP_ADD_N, STEP_ADD_PEL, STEP_RETURN_TEXT };
 // A CallBack's slot: the caller returns the value as it is, or has no use for one.
 enum { CALL_RETURNS = -1, CALL_NO_VALUE = -2 };
 struct FastStep {
@@ -2169,8 +2256,8 @@ Value *call_records[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
         &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
         &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP,
         &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP, &&at_STEP_CALL_FN, &&at_STEP_CALL_BODY,
-        &&at_STEP_ADD_K, &&at_STEP_SUB_K, &&at_STEP_ADD_N, &&at_STEP_ADD_PEL};
-    static_assert(sizeof at / sizeof at[0] == STEP_ADD_PEL + 1, "a place for every kind of step");
+        &&at_STEP_ADD_K, &&at_STEP_SUB_K, &&at_STEP_ADD_N, &&at_STEP_ADD_PEL, &&at_STEP_RETURN_TEXT};
+    static_assert(sizeof at / sizeof at[0] == STEP_RETURN_TEXT + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
     // On to the step at `to` when jump holds (a way back looks at a stop
     // request first), else to the next step.
@@ -2285,6 +2372,8 @@ at_STEP_ADD_PEL: {   // as Bin<OP_ADD>::fn<M_P, M_N> over param_elem_fn<M_P>
     s++;
     STEP_DISPATCH;
 }
+at_STEP_RETURN_TEXT:   // a text FUNCTION is never lifted: its activation is the one run_steps was called for
+    return fast_bad || !text_result(s->e) ? give_up() : 0;
 at_STEP_LOAD:
     if (s->dst->kind != V_NUM) return give_up();
     frame[s->slot] = s->dst->num;
@@ -2651,6 +2740,7 @@ bool recursive_call(const Builder &b, const FastProc *fp) {
 bool call_to_lift(const Builder &b, Node *x) {
     if (x->kind != N_CALL || name_class(x) != RK_PROC) return false;
     Proc *p = (Proc *)x->ref;
+    if (orv_is_str_name(p->name)) return false;   // a text FUNCTION: its call is the tree walk's
     // Not a body, or one waiting for a variable (where proc_get would count this look as a try).
     if (p->fast == FAST_NONE || p->fast == FAST_LATER) return false;
     const FastProc *fp = proc_get(p);
@@ -2999,7 +3089,11 @@ bool compile_select(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &
 bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &out, int nest) {
     if (nest > STEPS_DEPTH_MAX) return false;
     for (; s; s = s->next) {
-        if (s->kind == N_RETURN) {
+        if (s->kind == N_RETURN && b.text_result) {   // a text, or without one the result so far: none
+            const FNode *e = s->a ? compile_text_result(b, s->a) : nullptr;
+            if (s->a && !e) return false;
+            out.push_back(step_of(e ? STEP_RETURN_TEXT : STEP_RETURN, e));
+        } else if (s->kind == N_RETURN) {
             if (s->a && !b.proc->is_function) return false;   // the tree walk's error
             if (s->a && !lift_calls(b, st, s->a, out)) return false;
             const FNode *e = s->a ? compile_node(b, s->a, 0) : nullptr;
@@ -3029,6 +3123,7 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
             int k = -1;
             bool own = b.proc->is_function && t->kind == N_NAME && name_class(t) != RK_VAR && strcmp(t->text, b.proc->name) == 0;
             if (t->kind == N_NAME && whole_param(b, t->text)) return false;   // the record itself: the tree walk's
+            if (own && b.text_result) return false;   // a text result is made by RETURN only
             Value *global = nullptr;
             if (!own && (k = param_pos(b, t)) < 0 && !(global = global_num(b, t))) return false;
             if (!global && !lift_calls(b, st, s->b, out)) return false;
@@ -3211,7 +3306,7 @@ bool is_call_of(const Node *x, const Proc *p) {
 // statements tight at least as fast as the steps do, and a SUB's own call
 // costs most where it recurses.
 bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
-    if (p->is_function && orv_is_str_name(p->name)) return false;
+    b.text_result = p->is_function && orv_is_str_name(p->name);
     if (!p->is_function && tree_has(p->body, is_loop, p) && !tree_has(p->body, is_call_of, p)) return false;
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
@@ -3223,9 +3318,9 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     b.proc = p;
     std::vector<FastStep> steps;
     if (p->is_def) {
-        const FNode *e = compile_node(b, p->body, 0);
+        const FNode *e = b.text_result ? compile_text_result(b, p->body) : compile_node(b, p->body, 0);
         if (!e) return false;
-        steps.push_back(step_of(STEP_RETURN, e));
+        steps.push_back(step_of(b.text_result ? STEP_RETURN_TEXT : STEP_RETURN, e));
     } else {
         if (!compile_locals(b, p->body) || n + (int)b.locals.size() > FAST_FRAME_MAX) return false;
         b.keeps_to_frame = p->is_function && keeps_to_frame(b, p->body);
@@ -3433,6 +3528,7 @@ bool fast_global_holds(const Node *name) {
 
 void fast_gave_up(Node *n) {
     FastRoot *r = (FastRoot *)n->fast;
+    if (r->top->fn == text_call_fn) return;   // looked at as a number, which it never is
     if (++r->gave_up >= r->gave_up_max) {
         n->fast = FAST_NONE;
         fast_epoch++;
@@ -3450,6 +3546,27 @@ static bool stmt_first(Node *s, void (*compile)(Node *)) {
     if (!fast_ready(s)) return false;
     FastRoot *r = (FastRoot *)s->fast;
     return r->ctx == var_ctx || fast_bind_params(r) || bind(r);
+}
+
+bool fast_text_call(Node *n, Value *out) {
+    if (!fast_ready(n)) return false;
+    FastRoot *r = (FastRoot *)n->fast;
+    if (r->top->fn != text_call_fn || (r->ctx != var_ctx && !fast_bind_params(r) && !bind(r))) return false;
+    const FNode *call = r->top->na;
+    fast_text_out = Value{};
+    fast_text_out.kind = V_STR;
+    fast_bad = false;
+    call->fn(call);
+    if (fast_bad) {
+        free(fast_text_out.str);
+        if (++r->gave_up >= r->gave_up_max) {
+            n->fast = FAST_NONE;
+            fast_epoch++;
+        }
+        return false;
+    }
+    *out = fast_text_out;
+    return true;
 }
 
 bool fast_swap_run(Node *s) {

@@ -98,6 +98,10 @@ extern uint64_t fast_epoch;
 
 // The out-of-line parts: compiling, binding, giving up.
 bool fast_num_run(Node *n, double *x);
+// A call of a text FUNCTION whose body compiles (n, compiled by fast_num's
+// first look at it): true with its text in *out, false when the tree walk
+// must make the call. Never raises; no effects.
+bool fast_text_call(Node *n, Value *out);
 void fast_compile_selector(Node *n);   // a SELECT's selector that is a variable alone
 bool fast_let_run(Node *s);
 void fast_gave_up(Node *n);
