@@ -382,6 +382,13 @@ struct JoinBuf {
 
 static bool eval_other(Node *n, double *x, Value *out);
 
+// The FUNCTION call n: a text FUNCTION's through its compiled body when it
+// has one, else the tree walk's call.
+[[gnu::noinline]] static void call_function(Value *out, Node *n) {
+    if (fast_ready(n) && fast_text_call(n, out)) return;
+    orv_call_user(out, (Proc *)n->ref, n->a);
+}
+
 // Operators on numbers are the hot case: kept small here, everything else
 // goes to eval_other.
 bool eval_num_or(Node *n, double *x, Value *out) {
@@ -389,8 +396,7 @@ bool eval_num_or(Node *n, double *x, Value *out) {
     if (fast_num(n, x)) return true;
     if (n->kind == N_CALL && n->ref_kind == RK_PROC && ((Proc *)n->ref)->is_function) {
         // A FUNCTION call, eval_call's case without the way through eval_other.
-        if (fast_ready(n) && fast_text_call(n, out)) return false;
-        orv_call_user(out, (Proc *)n->ref, n->a);
+        call_function(out, n);
         if (out->kind != V_NUM) return false;
         *x = out->num;
         return true;

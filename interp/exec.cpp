@@ -663,6 +663,9 @@ static int tight_chain(Node *first, const Value *loop, int nest, bool wait) {
             if (!r->target && r->dst == loop) return TIGHT_NOT_YET;
         } else if (s->kind == N_BUILTIN_STMT) {   // a compiled APPEND
             if ((t = tight_root(s)) != TIGHT_YES) return t;
+        } else if (s->kind == N_READ) {   // a compiled READ, not into the loop's variable
+            if ((t = tight_root(s)) != TIGHT_YES) return t;
+            if (((const FastRoot *)s->fast)->target->va == loop) return TIGHT_NEVER;
         } else if (s->kind == N_CALLSTMT) {   // a compiled SUB call
             if ((t = tight_root_or_later(s, wait)) != TIGHT_YES && t != TIGHT_LATER) return t;
         } else if (s->kind == N_SWAP) {
@@ -803,6 +806,7 @@ static void tight_build(std::vector<TightStep> &out, Node *first, TightExits exi
         int i;
         switch (s->kind) {
         case N_LET:
+        case N_READ:
         case N_BUILTIN_STMT: i = tight_add(out, T_STORE, s, s); break;   // tight_step_ok picks T_LET for a variable
         case N_CALLSTMT: i = tight_add(out, T_CALL, s, s); break;
         case N_SWAP: i = tight_add(out, T_SWAP, s, s); break;
@@ -2142,7 +2146,9 @@ static int run_stmt(Node *s) {
     case N_OPEN: case N_CLOSE: case N_WRITE_CH: case N_READ_CH: case N_FIELD_CH: case N_GET: case N_PUT:
     case N_ERASE: case N_SET: case N_ASK: case N_KILL: case N_NAME_AS:
         return exec_file_stmt(s);   // runs with error area 2
-    case N_READ: exec_read(s); return DONE_OK;
+    case N_READ:
+        if (!fast_read(s)) exec_read(s);
+        return DONE_OK;
     case N_RESTORE: data_pos = 0; return DONE_OK;
     case N_TRY: return exec_try(s);
     case N_ERROR: exec_error(s); return DONE_OK;

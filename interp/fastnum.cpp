@@ -1967,6 +1967,33 @@ void compile_append(Node *s) {
     s->fast = finish_root(r, b, top, list->next);
 }
 
+// READ of one numeric variable: the next DATA value when it is a number and
+// the variable holds one, stored and passed over (store_read), as exec_read
+// stores it. Anything else (no DATA left, a text) gives up: the ordinary
+// way raises or stores it.
+bool store_read(const FastRoot *r) {
+    Value *d = r->target->va;
+    if (data_pos >= data_items.size() || d->kind != V_NUM) return false;
+    const DataItem &it = data_items[data_pos];
+    if (it.kind == 1) return false;
+    d->num = it.num;
+    data_pos++;
+    return true;
+}
+
+void compile_read(Node *s) {
+    s->fast = FAST_NONE;
+    Node *t = s->a;
+    if (!t || t->next || !is_num_var(t)) return;
+    Builder b;
+    FNode *to = compile_base(b, t, 0);
+    if (!to) return;
+    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
+    r->target = to;
+    r->store = store_read;
+    s->fast = finish_root(r, b, to, s);
+}
+
 // The entry a bind's name cache holds for the current scope, as
 // var_node_cached finds it, with the commonest kinds checked inline. A
 // compiled root's names are not stamped: only the tree walk reads the stamp.
@@ -3574,6 +3601,9 @@ bool fast_swap_run(Node *s) {
 }
 bool fast_call_run(Node *s) {
     return stmt_first(s, compile_call) && fast_stmt_bound<fast_call_bound>(s, (FastRoot *)s->fast);
+}
+bool fast_read_run(Node *s) {
+    return stmt_first(s, compile_read) && fast_stmt_bound<fast_let_bound>(s, (FastRoot *)s->fast);
 }
 bool fast_append_run(Node *s) {
     return stmt_first(s, compile_append) && fast_stmt_bound<fast_let_bound>(s, (FastRoot *)s->fast);

@@ -318,6 +318,10 @@ inline bool fast_mask_holds(int mask, double x, double y) {
 // it is done, false when the statement must run the ordinary way. Never raises.
 // Its FastRoot is an assignment's: the value, and the list as its target.
 bool fast_append_run(Node *s);
+// READ of one numeric variable from its compiled form (store_read): true
+// when it is done, false when exec_read must run it.
+bool fast_read_run(Node *s);
+inline bool fast_read(Node *s) { return fast_stmt<fast_let_bound, fast_read_run>(s); }
 inline bool fast_append(Node *s) { return fast_stmt<fast_let_bound, fast_append_run>(s); }
 
 // Runs the assignment s (N_LET) from its compiled form: true when it is done,
