@@ -447,7 +447,17 @@ template <int BI> double builtin_fn(const FNode *f) {
         if constexpr (BI == BI_MAX) return x > y ? x : y;
         else if constexpr (BI == BI_MIN) return x < y ? x : y;
         else if constexpr (BI == BI_MOD) return y == 0 ? give_up() : fin(x - std::floor(x / y) * y);
-        else return y == 0 ? give_up() : fin(x - std::trunc(x / y) * y);   // REMAINDER
+        else if constexpr (BI == BI_REMAINDER) return y == 0 ? give_up() : fin(x - std::trunc(x / y) * y);
+        else {   // BAND, BOR, BXOR, SHL, SHR: whole numbers from 0 to 2^53
+            if (!(x >= 0 && x <= 9007199254740992.0 && y >= 0 && y <= 9007199254740992.0)) return give_up();
+            uint64_t a = (uint64_t)(int64_t)x, b = (uint64_t)(int64_t)y;   // whole when they convert back
+            if ((double)a != x || (double)b != y) return give_up();
+            if constexpr (BI == BI_BAND) return (double)(a & b);
+            else if constexpr (BI == BI_BOR) return (double)(a | b);
+            else if constexpr (BI == BI_BXOR) return (double)(a ^ b);
+            else if constexpr (BI == BI_SHR) return b > 53 ? give_up() : (double)(a >> b);
+            else return b > 53 || a > ((1ull << 53) >> b) ? give_up() : (double)(a << b);   // SHL
+        }
     }
 }
 
@@ -624,6 +634,11 @@ FastFn builtin_for(int idx, int *nargs) {
     case BI_MIN: return builtin_fn<BI_MIN>;
     case BI_MOD: return builtin_fn<BI_MOD>;
     case BI_REMAINDER: return builtin_fn<BI_REMAINDER>;
+    case BI_BAND: return builtin_fn<BI_BAND>;
+    case BI_BOR: return builtin_fn<BI_BOR>;
+    case BI_BXOR: return builtin_fn<BI_BXOR>;
+    case BI_SHL: return builtin_fn<BI_SHL>;
+    case BI_SHR: return builtin_fn<BI_SHR>;
     default: return nullptr;
     }
 }
