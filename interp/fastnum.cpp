@@ -415,6 +415,16 @@ double param_field_fn(const FNode *f) { return num_at(field_at<FIELD_PARAM>(f));
 Value *elem_field_loc(const FNode *f) { return field_at<FIELD_ELEM>(f); }
 double elem_field_fn(const FNode *f) { return num_at(field_at<FIELD_ELEM>(f)); }
 
+// An element of a field array with one index (nb), rec.f(i): the field as
+// field_at finds it, then its element as an array's; an empty list or an
+// index outside gives up.
+Value *field_elem_loc(const FNode *f) {
+    const Value *a = field_at(f);
+    if (!a || a->kind != V_ARR || !a->ref) return nullptr;
+    return elem1_at((const ArrayBlock *)a->ref, f->nb->fn(f->nb));
+}
+double field_elem_fn(const FNode *f) { return num_at(field_elem_loc(f)); }
+
 Value *var_loc(const FNode *f) { return f->va; }
 template <int MA> [[gnu::always_inline]] inline Value *param_elem_at(const FNode *f) {
     return elem1_at(fast_arrays[f->pb], opnd_a<MA>(f));
@@ -847,6 +857,10 @@ bool is_piece_shape(Node *x) {
 
 // A field without an index and without "$": a number, a record or an array.
 bool is_num_field(Node *x) { return x->kind == N_FIELD && !(x->flag & 1) && !orv_is_str_name(x->text); }
+// An element of a numeric field array with one index: rec.f(i).
+bool is_num_field_elem(Node *x) {
+    return x->kind == N_FIELD && (x->flag & 1) && x->b && !x->b->next && !orv_is_str_name(x->text);
+}
 
 // An index "v + k" or "v - k" of a numeric variable and a literal: true with
 // the literal to add in *k (x - k is x + -k exactly).
@@ -1367,6 +1381,13 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         break;
     }
     case N_FIELD: {
+        if (is_num_field_elem(x)) {   // rec.f(i)
+            if (!(f->na = compile_base(b, x->a, depth + 1)) || !(f->nb = compile_node(b, x->b, depth + 1))) return nullptr;
+            f->field = x;
+            f->fn = field_elem_fn;
+            f->loc = field_elem_loc;
+            break;
+        }
         if (!is_num_field(x)) return nullptr;
         FNode *base = compile_base(b, x->a, depth + 1);
         if (!base) return nullptr;
@@ -1883,7 +1904,7 @@ void compile_let(Node *s) {
     }
     if (!t->next && is_text_var(t) && compile_text_append(s)) return;
     if (!t->next && t->kind != N_STR && is_text_leaf(t) && compile_text_piece_let(s)) return;
-    if (t->next || (!is_num_var(t) && !is_num_array(t) && !is_num_field(t))) return;
+    if (t->next || (!is_num_var(t) && !is_num_array(t) && !is_num_field(t) && !is_num_field_elem(t))) return;
     Builder b;
     later_name = nullptr;
     FNode *top = compile_node(b, s->b, 0);
