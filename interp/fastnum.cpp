@@ -2737,6 +2737,29 @@ double sub_call_fn(const FNode *f) {
     return 0;
 }
 
+// sub_call_fn for a SUB with text parameters: each text is read where the
+// argument's text is, as call_texts_fn passes it (text_arg).
+double sub_call_texts_fn(const FNode *f) {
+    double frame[FAST_FRAME_MAX];
+    double *refs[FAST_PARAMS_MAX];
+    ArrayBlock *arrays[FAST_PARAMS_MAX];
+    Value *records[FAST_PARAMS_MAX];
+    TextArg texts[FAST_PARAMS_MAX];
+    unsigned outside = 0;
+    int n = f->nidx;
+    for (int i = 0; i < n; i++) {
+        if (f->arg_modes[i] == ARG_TEXT) {
+            if (!(records[i] = text_arg(f->args[i], &texts[i]))) return give_up();
+        } else if (!call_arg(f, i, frame, refs, &outside, arrays, records)) {
+            return give_up();
+        }
+    }
+    call_body<BODY_REFS>(f, frame, records, refs, outside, arrays);
+    for (int i = 0; i < n; i++)
+        if (f->arg_modes[i] == ARG_TEXT && records[i] == &texts[i].v) text_block_gone(texts[i].v.str);
+    return 0;
+}
+
 // The same for a SUB whose parameters are all numbers (no array or record
 // among the arguments): a smaller frame, and fewer of the body's globals
 // kept.
@@ -3009,11 +3032,20 @@ FNode *compile_sub_call(Builder &b, Node *s) {
     const FNode **args = (const FNode **)tree_alloc(sizeof(FNode *) * ((size_t)p->nparams + 1));
     unsigned char *modes = (unsigned char *)tree_alloc((size_t)p->nparams + 1);
     TypeDef **types = nullptr;
+    bool texts = false;
     n = 0;
     const Node *q = p->params;
     for (Node *i = s->a; i; i = i->next, q = q->next, n++) {
         if (q->flag & 1) {
             if (!compile_array_arg(b, i, &args[n], &modes[n])) return nullptr;
+            continue;
+        }
+        if (orv_is_str_name(q->text)) {
+            // A text: a piece, read where it is. A compiled body changes no
+            // text, so a reference to a variable reads what a copy would.
+            if (!is_piece_shape(i) || !(args[n] = compile_piece(b, i, 0))) return nullptr;
+            modes[n] = ARG_TEXT;
+            texts = true;
             continue;
         }
         bool by_ref = arg_by_reference(i);
@@ -3032,6 +3064,12 @@ FNode *compile_sub_call(Builder &b, Node *s) {
         if (!by_ref) modes[n] = ARG_VALUE;
     }
     for (; q; q = q->next, n++) {   // the defaults of the parameters left over: literals
+        if (q->c->kind == N_STR) {
+            if (!(args[n] = compile_piece(b, q->c, 0))) return nullptr;
+            modes[n] = ARG_TEXT;
+            texts = true;
+            continue;
+        }
         if (!(args[n] = compile_node(b, q->c, 0))) return nullptr;
         modes[n] = ARG_VALUE;
     }
@@ -3044,6 +3082,7 @@ FNode *compile_sub_call(Builder &b, Node *s) {
     f->fn = sub_call_nums_fn;
     for (int k = 0; k < n; k++)
         if (modes[k] == ARG_ARRAY || modes[k] == ARG_ARRAY_PARAM || modes[k] == ARG_RECORD) f->fn = sub_call_fn;
+    if (texts) f->fn = sub_call_texts_fn;
     b.calls = true;
     b.callees.push_back(fp);
     b.writes = b.may_write = true;   // a SUB is called for its changes
@@ -3374,7 +3413,7 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     int n = 0;
     for (Node *q = p->params; q; q = q->next, n++)
         if ((q->c && !literal_default(q)) ||
-            (orv_is_str_name(q->text) && (!p->is_function || (q->flag & 1) || q->b)) || (q->b && !find_type(q->b->text)))
+            (orv_is_str_name(q->text) && ((q->flag & 1) || q->b)) || (q->b && !find_type(q->b->text)))
             return false;
     if (n > FAST_PARAMS_MAX) return false;
     p->nparams = n;   // as calls.cpp counts them
