@@ -1776,6 +1776,32 @@ bool store_text_piece(const FastRoot *r) {
     return true;
 }
 
+// The pieces of a join (the holder h's idx, up to APPEND_PIECES) found,
+// and their length n, within the join's size limit: false when one gives up
+// or the join is too long. join_copy then writes them after one another.
+struct JoinPieces {
+    TextPiece pieces[APPEND_PIECES];
+    char bufs[APPEND_PIECES][NUM_BUF];
+    size_t n;
+};
+bool join_find(const FNode *h, JoinPieces *j) {
+    j->n = 0;
+    for (int i = 0; i < h->nidx; i++) {
+        if (!piece_text(h->idx[i], &j->pieces[i], j->bufs[i])) return false;
+        if (j->pieces[i].len > ORV_BLOCK_MAX - 1 - j->n) return false;
+        j->n += j->pieces[i].len;
+    }
+    return true;
+}
+void join_copy(const FNode *h, const JoinPieces *j, char *to) {
+    size_t at = 0;
+    for (int i = 0; i < h->nidx; i++) {
+        copy_bytes(to + at, j->pieces[i].p, j->pieces[i].len);
+        at += j->pieces[i].len;
+    }
+    to[at] = 0;
+}
+
 // "t$ = piece + piece ..." (or &; up to APPEND_PIECES pieces, the holder
 // top's idx): the pieces joined, within the join's size limit, into the
 // old block when it holds the text and no piece lies in it, else into a
@@ -1783,14 +1809,9 @@ bool store_text_piece(const FastRoot *r) {
 bool store_text_join(const FastRoot *r) {
     fast_bad = false;
     const FNode *h = r->top;
-    TextPiece pieces[APPEND_PIECES];
-    char bufs[APPEND_PIECES][NUM_BUF];
-    size_t n = 0;
-    for (int i = 0; i < h->nidx; i++) {
-        if (!piece_text(h->idx[i], &pieces[i], bufs[i])) return false;
-        if (pieces[i].len > ORV_BLOCK_MAX - 1 - n) return false;
-        n += pieces[i].len;
-    }
+    JoinPieces j;
+    if (!join_find(h, &j)) return false;
+    size_t n = j.n;
     Value *dst = r->target->loc(r->target);
     if (fast_bad || !dst || dst->kind != V_STR) return false;
     char *old = dst->str, *to = nullptr;
@@ -1798,16 +1819,11 @@ bool store_text_join(const FastRoot *r) {
     if (have && block_takes(have, n)) {
         to = old;
         for (int i = 0; i < h->nidx; i++)
-            if ((uintptr_t)pieces[i].p - (uintptr_t)old < have) to = nullptr;   // it would overwrite a piece
+            if ((uintptr_t)j.pieces[i].p - (uintptr_t)old < have) to = nullptr;   // it would overwrite a piece
     }
     if (!to && n && !(to = (char *)malloc(n + 1))) return false;
     if (old) text_block_gone(old);   // its text changes, or it goes
-    size_t at = 0;
-    for (int i = 0; i < h->nidx; i++) {
-        copy_bytes(to + at, pieces[i].p, pieces[i].len);
-        at += pieces[i].len;
-    }
-    if (n) to[n] = 0;
+    if (n) join_copy(h, &j, to);
     if (to == old) return true;
     free(old);
     dst->str = to;
@@ -1824,23 +1840,12 @@ Value fast_text_out;
 // tree walk's RETURN of that join leaves it (an empty text as none).
 // False: it gives up.
 bool text_result(const FNode *h) {
-    TextPiece pieces[APPEND_PIECES];
-    char bufs[APPEND_PIECES][NUM_BUF];
-    size_t n = 0;
-    for (int i = 0; i < h->nidx; i++) {
-        if (!piece_text(h->idx[i], &pieces[i], bufs[i])) return false;
-        if (pieces[i].len > ORV_BLOCK_MAX - 1 - n) return false;
-        n += pieces[i].len;
-    }
-    if (!n) return true;
-    char *to = (char *)malloc(n + 1);
+    JoinPieces j;
+    if (!join_find(h, &j)) return false;
+    if (!j.n) return true;
+    char *to = (char *)malloc(j.n + 1);
     if (!to) return false;
-    size_t at = 0;
-    for (int i = 0; i < h->nidx; i++) {
-        copy_bytes(to + at, pieces[i].p, pieces[i].len);
-        at += pieces[i].len;
-    }
-    to[n] = 0;
+    join_copy(h, &j, to);
     fast_text_out.str = to;
     return true;
 }

@@ -20,25 +20,19 @@ FOR i = 1 TO 9
 NEXT i
 PRINT t; made                               ' expect:  36  5 
 RESTORE
-c = 0
-TRY
-  FOR i = 1 TO 12
-    READ v
-    c = c + v
-  NEXT i
-CATCH
-  PRINT ERR$; ERRLINE; c; i                 ' expect: READ: DATA value 10 (line 6) is text, but V needs a number 26  36  10 
-END TRY
-READ q$
-c = 0
-TRY
-  FOR i = 1 TO 12
-    READ v
-    c = c + v
-  NEXT i
-CATCH
-  PRINT ERR$; ERRLINE; c; i                 ' expect: READ: no more DATA (RESTORE starts again from the first value) 36  7  2 
-END TRY
+FOR pass = 1 TO 2
+  c = 0
+  TRY
+    FOR i = 1 TO 12
+      READ v
+      c = c + v
+    NEXT i
+  CATCH
+    PRINT ERR$; ERRLINE; c; i               ' expect: READ: DATA value 10 (line 6) is text, but V needs a number 27  36  10 
+  END TRY
+  IF pass = 1 THEN READ q$
+NEXT pass
+' expect: READ: no more DATA (RESTORE starts again from the first value) 27  7  2 
 RESTORE
 FOR i = 1 TO 4
   READ i
