@@ -583,10 +583,11 @@ struct TightStep {
     int slot;          // T_FOR, T_NEXT: the depth of the FOR; T_LOOP: the depth of its statement
     int tries;         // T_LOOP of a loop not yet ready: how many times it ran; else -1
     int wait_kind;     // T_WAIT: the step's own kind
-    // A condition step whose form is a comparison of a variable with a
-    // literal or a variable: its answers (fast_cmp_mask), else 0.
+    // A condition step whose form is a comparison of a variable (or, with
+    // cmp_node, of a compiled node, called) with a literal or a variable
+    // (cmp_var): its answers (fast_cmp_mask), else 0.
     int cmp_mask;
-    bool cmp_var;
+    bool cmp_var, cmp_node;
     // A T_TOP_WHILE of "a AND b": 1 tests a, 2 tests b (the next step after
     // 1), each from its own compiled node in the AND's form; 0 the whole.
     int part;
@@ -912,6 +913,15 @@ static TightProg *tight_prog_make(Node *loop) {
     return p;
 }
 
+// A condition step's comparison made in the step (cond_holds), when its
+// form compares a variable or a compiled node with a literal or a variable.
+static bool cond_shape(TightStep *st) {
+    st->cmp_node = false;
+    if ((st->cmp_mask = fast_cmp_mask(st->top, &st->cmp_var))) return true;
+    st->cmp_node = (st->cmp_mask = fast_cmp_mask_node(st->top, &st->cmp_var)) != 0;
+    return st->cmp_node;
+}
+
 // The kind of a step whose statement or condition compiled to r: the
 // shapes made in the step (T_ADD_K and the rest) from r's form, which never
 // changes, so that a look in another name context (a new call of the
@@ -998,14 +1008,14 @@ static TightProg *tight_prog_make(Node *loop) {
         }
         return;
     case T_IF:
-        if ((st->cmp_mask = fast_cmp_mask(r->top, &st->cmp_var))) st->kind = T_IF_CMP;
+        if (cond_shape(st)) st->kind = T_IF_CMP;
         return;
     case T_WHILE:
     case T_UNTIL:
     case T_TOP_WHILE:
     case T_TOP_UNTIL:
     case T_BOT_WHILE:
-    case T_BOT_UNTIL: st->cmp_mask = fast_cmp_mask(st->top, &st->cmp_var); return;
+    case T_BOT_UNTIL: cond_shape(st); return;
     default: return;
     }
 }
@@ -1163,11 +1173,19 @@ template <int KIND> [[gnu::always_inline]] static inline bool store_el(const Tig
 
 // Whether a condition step's condition holds: 1 or 0, or -1 when its form
 // gives up. A comparison of variables holding numbers (or of one with a
-// literal) is made here, without a call.
+// literal) is made here, without a call; one of a compiled node with either,
+// with the node's call only (its operands taken in the comparison's order).
 [[gnu::always_inline]] static inline int cond_holds(const TightStep *st) {
     if (st->cmp_mask) {
         const FNode *f = st->top;
-        const Value *a = f->va, *b = st->cmp_var ? f->vb : nullptr;
+        const Value *b = st->cmp_var ? f->vb : nullptr;
+        if (st->cmp_node) {
+            fast_bad = false;
+            double x = f->na->fn(f->na);
+            if (fast_bad || (b && b->kind != V_NUM)) return -1;
+            return fast_mask_holds(st->cmp_mask, x, b ? b->num : f->kb);
+        }
+        const Value *a = f->va;
         if (a->kind == V_NUM && (!b || b->kind == V_NUM)) {
             double x = a->num, y = b ? b->num : f->kb;
             return fast_mask_holds(st->cmp_mask, x, y);
@@ -2005,6 +2023,7 @@ static int exec_return(Node *s) {
 static const char *data_kind(int kind) { return kind == 1 ? "text" : "a number"; }
 
 [[gnu::noinline]] static void exec_read(Node *s) {
+    if (fast_read(s)) return;   // one number, from its compiled form
     for (Node *t = s->a; t; t = t->next) {
         if (data_pos >= data_items.size()) {
             if (data_items.empty()) orv_fail("READ: the program has no DATA");
@@ -2146,9 +2165,7 @@ static int run_stmt(Node *s) {
     case N_OPEN: case N_CLOSE: case N_WRITE_CH: case N_READ_CH: case N_FIELD_CH: case N_GET: case N_PUT:
     case N_ERASE: case N_SET: case N_ASK: case N_KILL: case N_NAME_AS:
         return exec_file_stmt(s);   // runs with error area 2
-    case N_READ:
-        if (!fast_read(s)) exec_read(s);
-        return DONE_OK;
+    case N_READ: exec_read(s); return DONE_OK;
     case N_RESTORE: data_pos = 0; return DONE_OK;
     case N_TRY: return exec_try(s);
     case N_ERROR: exec_error(s); return DONE_OK;

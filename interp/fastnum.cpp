@@ -806,7 +806,7 @@ struct Builder {
     // calls no procedure but itself (keeps_to_frame): a call of itself
     // changes nothing that a statement of it reads.
     bool keeps_to_frame = false;
-    // Compiling a text FUNCTION's body: its RETURNs give texts (STEP_RETURN_TEXT).
+    // Compiling a text FUNCTION's body: its RETURNs give texts (text_return_fn).
     bool text_result = false;
 };
 
@@ -1830,28 +1830,29 @@ bool store_text_join(const FastRoot *r) {
     return true;
 }
 
-// The result of a compiled text FUNCTION's call: STEP_RETURN_TEXT leaves
+// The result of a compiled text FUNCTION's call: text_return_fn leaves
 // its text here (fast_text_call set it to the empty text before the call,
 // the result of a body that ends without RETURN).
 Value fast_text_out;
 
 // The text of the pieces of h (its idx, up to APPEND_PIECES) joined,
 // within the join's size limit, into a new block in fast_text_out, as the
-// tree walk's RETURN of that join leaves it (an empty text as none).
-// False: it gives up.
-bool text_result(const FNode *h) {
+// tree walk's RETURN of that join leaves it (an empty text as none); as a
+// number 0. It gives up where a piece does or the join is too long.
+double text_return_fn(const FNode *h) {
     JoinPieces j;
-    if (!join_find(h, &j)) return false;
-    if (!j.n) return true;
+    if (!join_find(h, &j)) return give_up();
+    if (!j.n) return 0;
     char *to = (char *)malloc(j.n + 1);
-    if (!to) return false;
+    if (!to) return give_up();
     join_copy(h, &j, to);
     fast_text_out.str = to;
-    return true;
+    return 0;
 }
 
 // A text FUNCTION's RETURN value e as its pieces (a piece, or a join of up
-// to APPEND_PIECES of them) in the holder's idx, or nullptr.
+// to APPEND_PIECES of them) in the holder's idx, made by text_return_fn;
+// or nullptr.
 const FNode *compile_text_result(Builder &b, Node *e) {
     Node *joins[APPEND_PIECES], *l;
     int n = join_chain(e, joins, APPEND_PIECES - 1, &l);
@@ -1861,6 +1862,7 @@ const FNode *compile_text_result(Builder &b, Node *e) {
     if (!(h->idx[0] = compile_piece(b, l, 0))) return nullptr;
     for (int i = 0; i < n; i++)
         if (!(h->idx[i + 1] = compile_piece(b, joins[n - 1 - i]->b, 0))) return nullptr;
+    h->fn = text_return_fn;
     return h;
 }
 
@@ -2150,12 +2152,12 @@ bool bind(FastRoot *r) {
 // STEP_CALL_BODY does the same for a call whose arguments are not all
 // numbers by value (call_arrays_fn, call_records_fn), or for a recursive
 // SUB call (sub_call_fn, sub_call_nums_fn; `slot` is then CALL_NO_VALUE).
-// STEP_RETURN_TEXT gives the text of the pieces of e (text_result) as a
-// text FUNCTION's result.
+// A text FUNCTION's RETURN is a STEP_RESULT whose e makes the text
+// (text_return_fn), then a STEP_RETURN.
 enum { STEP_RETURN, STEP_UNLESS, STEP_WHEN, STEP_JUMP, STEP_SET, STEP_RESULT, STEP_FOR, STEP_NEXT, STEP_GLOBAL, STEP_ELEM,
        STEP_SETREF, STEP_CALL, STEP_FIELD, STEP_COPY, STEP_LOAD, STEP_PUT, STEP_UNLESS_CMP, STEP_WHEN_CMP,
        STEP_FOR_G, STEP_NEXT_G, STEP_FAIL, STEP_SWAP, STEP_CALL_FN, STEP_CALL_BODY, STEP_ADD_K, STEP_SUB_K,
-       STEP_ADD_N, STEP_ADD_PEL, STEP_RETURN_TEXT };
+       STEP_ADD_N, STEP_ADD_PEL };
 // A CallBack's slot: the caller returns the value as it is, or has no use for one.
 enum { CALL_RETURNS = -1, CALL_NO_VALUE = -2 };
 struct FastStep {
@@ -2324,8 +2326,8 @@ Value *call_records[CALL_DEPTH_MAX + 1][FAST_PARAMS_MAX];
         &&at_STEP_FOR, &&at_STEP_NEXT, &&at_STEP_GLOBAL, &&at_STEP_ELEM, &&at_STEP_SETREF, &&at_STEP_CALL,
         &&at_STEP_FIELD, &&at_STEP_COPY, &&at_STEP_LOAD, &&at_STEP_PUT, &&at_STEP_UNLESS_CMP, &&at_STEP_WHEN_CMP,
         &&at_STEP_FOR_G, &&at_STEP_NEXT_G, &&at_STEP_FAIL, &&at_STEP_SWAP, &&at_STEP_CALL_FN, &&at_STEP_CALL_BODY,
-        &&at_STEP_ADD_K, &&at_STEP_SUB_K, &&at_STEP_ADD_N, &&at_STEP_ADD_PEL, &&at_STEP_RETURN_TEXT};
-    static_assert(sizeof at / sizeof at[0] == STEP_RETURN_TEXT + 1, "a place for every kind of step");
+        &&at_STEP_ADD_K, &&at_STEP_SUB_K, &&at_STEP_ADD_N, &&at_STEP_ADD_PEL};
+    static_assert(sizeof at / sizeof at[0] == STEP_ADD_PEL + 1, "a place for every kind of step");
 #define STEP_DISPATCH goto *at[s->kind]
     // On to the step at `to` when jump holds (a way back looks at a stop
     // request first), else to the next step.
@@ -2440,8 +2442,6 @@ at_STEP_ADD_PEL: {   // as Bin<OP_ADD>::fn<M_P, M_N> over param_elem_fn<M_P>
     s++;
     STEP_DISPATCH;
 }
-at_STEP_RETURN_TEXT:   // a text FUNCTION is never lifted: its activation is the one run_steps was called for
-    return fast_bad || !text_result(s->e) ? give_up() : 0;
 at_STEP_LOAD:
     if (s->dst->kind != V_NUM) return give_up();
     frame[s->slot] = s->dst->num;
@@ -3199,7 +3199,8 @@ bool compile_steps(Builder &b, StepsState &st, Node *s, std::vector<FastStep> &o
         if (s->kind == N_RETURN && b.text_result) {   // a text, or without one the result so far: none
             const FNode *e = s->a ? compile_text_result(b, s->a) : nullptr;
             if (s->a && !e) return false;
-            out.push_back(step_of(e ? STEP_RETURN_TEXT : STEP_RETURN, e));
+            if (e) out.push_back(step_of(STEP_RESULT, e));
+            out.push_back(step_of(STEP_RETURN));
         } else if (s->kind == N_RETURN) {
             if (s->a && !b.proc->is_function) return false;   // the tree walk's error
             if (s->a && !lift_calls(b, st, s->a, out)) return false;
@@ -3427,7 +3428,12 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
     if (p->is_def) {
         const FNode *e = b.text_result ? compile_text_result(b, p->body) : compile_node(b, p->body, 0);
         if (!e) return false;
-        steps.push_back(step_of(b.text_result ? STEP_RETURN_TEXT : STEP_RETURN, e));
+        if (b.text_result) {
+            steps.push_back(step_of(STEP_RESULT, e));
+            steps.push_back(step_of(STEP_RETURN));
+        } else {
+            steps.push_back(step_of(STEP_RETURN, e));
+        }
     } else {
         if (!compile_locals(b, p->body) || n + (int)b.locals.size() > FAST_FRAME_MAX) return false;
         b.keeps_to_frame = p->is_function && keeps_to_frame(b, p->body);
@@ -3565,6 +3571,7 @@ int fast_var_k_kind(const FNode *f) {
     return 0;
 }
 
+
 int fast_var_elem_kind(const FNode *f, bool *plus) {
     *plus = f->fn == Bin<OP_ADD>::fn<M_V, M_ELK> || f->fn == Bin<OP_SUB>::fn<M_V, M_ELK>;
     if (f->fn == Bin<OP_ADD>::fn<M_V, M_EL> || f->fn == Bin<OP_ADD>::fn<M_V, M_ELK>) return OP_ADD;
@@ -3587,6 +3594,7 @@ int fast_var_var_kind(const FNode *f) {
 }
 
 int fast_cmp_mask(const FNode *f, bool *second_var) { return cmp_mask_of<M_V, M_V>(f, second_var); }
+int fast_cmp_mask_node(const FNode *f, bool *second_var) { return cmp_mask_of<M_N, M_V>(f, second_var); }
 
 bool fast_and_operands(const FNode *f, const FNode **a, const FNode **b) {
     if (f->fn != And::fn<M_N, M_N>) return false;
