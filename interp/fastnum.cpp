@@ -1132,9 +1132,12 @@ bool compile_elem(Builder &b, Node *x, int depth, FNode *f) {
 bool is_text_array(Node *x) { return x->kind == N_CALL && name_class(x) == RK_VAR && orv_is_str_name(x->text); }
 bool is_text_leaf(Node *x);
 
+// A text leaf's location; a variable's or literal's without a call.
+inline const Value *text_at_leaf(const FNode *f) { return f->loc == var_loc ? f->va : f->loc(f); }
+
 template <int OP> double text_cmp_fn(const FNode *f) {
-    const Value *x = f->na->loc(f->na);
-    const Value *y = f->nb->loc(f->nb);
+    const Value *x = text_at_leaf(f->na);
+    const Value *y = text_at_leaf(f->nb);
     if (!x || !y || x->kind != V_STR || y->kind != V_STR) return give_up();
     return compare_op(OP, orv_strcmp(vtext(x), vtext(y)));
 }
@@ -1170,7 +1173,7 @@ FNode *compile_text_at(Builder &b, Node *x, int depth) {
         if ((x->flag & 1) || !orv_is_str_name(x->text)) return nullptr;   // an element of a field array: not here
         if (!(f->na = compile_base(b, x->a, depth + 1))) return nullptr;
         f->field = x;
-        f->loc = field_loc;
+        f->loc = f->na->loc == elem1_loc<M_V> ? elem_field_loc : field_loc;   // a(i).f$: the element found in the field's own function
         break;
     default: return nullptr;
     }
