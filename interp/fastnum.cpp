@@ -519,7 +519,7 @@ double asc_mid_fn(const FNode *f) {
 // STR$(n), MID$(leaf, n, n), LEFT$(leaf, n) or RIGHT$(leaf, n), its numbers
 // compiled (compile_piece): the built-ins' results, as the text built-ins
 // on views find them (dispatch.cpp). A piece has no effect.
-enum { PIECE_TEXT, PIECE_CHR, PIECE_STR, PIECE_MID, PIECE_LEFT, PIECE_RIGHT };
+enum { PIECE_TEXT, PIECE_CHR, PIECE_STR, PIECE_MID, PIECE_LEFT, PIECE_RIGHT, PIECE_CALL };
 
 // The value of a piece's leaf (for PIECE_TEXT the whole piece) when it
 // holds a text, else nullptr (it gives up).
@@ -582,11 +582,30 @@ inline bool piece_text(const FNode *f, TextPiece *out, char *buf) {
     }
 }
 
+// The text block of a call piece (PIECE_CALL: a call of a text FUNCTION
+// whose body compiles, na, as compile_piece_call makes it), freed when the
+// piece has been read.
+struct CallText {
+    char *block = nullptr;
+    ~CallText() {
+        if (block) free(block);
+    }
+};
+bool call_piece_text(const FNode *f, TextPiece *out, CallText *own);
+
+// A piece that may be a call piece: as piece_text finds it, or the call's
+// text in a block of its own (own).
+inline bool piece_or_call(const FNode *f, TextPiece *out, char *buf, CallText *own) {
+    if (f->pa == PIECE_CALL) return call_piece_text(f, out, own);
+    return piece_text(f, out, buf);
+}
+
 // A comparison of two pieces, as text_compare_views compares them.
 template <int OP> double piece_cmp_fn(const FNode *f) {
     TextPiece a, b;
     char abuf[NUM_BUF], bbuf[NUM_BUF];
-    if (!piece_text(f->na, &a, abuf) || !piece_text(f->nb, &b, bbuf)) return give_up();
+    CallText a_own, b_own;
+    if (!piece_or_call(f->na, &a, abuf, &a_own) || !piece_or_call(f->nb, &b, bbuf, &b_own)) return give_up();
     return compare_op(OP, text_order(a.p, a.len, b.p, b.len));
 }
 
@@ -606,14 +625,16 @@ double instr_fn(const FNode *f) {
 double piece_len_fn(const FNode *f) {
     TextPiece t;
     char buf[NUM_BUF];
-    if (!piece_text(f->na, &t, buf)) return give_up();
+    CallText own;
+    if (!piece_or_call(f->na, &t, buf, &own)) return give_up();
     return (double)(f->na->pa == PIECE_TEXT ? text_chars(t.p, t.len) : u8_count(t.p, t.len));
 }
 
 double piece_asc_fn(const FNode *f) {
     TextPiece t;
     char buf[NUM_BUF];
-    if (!piece_text(f->na, &t, buf) || t.len == 0) return give_up();
+    CallText own;
+    if (!piece_or_call(f->na, &t, buf, &own) || t.len == 0) return give_up();
     uint32_t cp = 0;
     u8_dec(t.p, &cp);   // a piece ends after whole characters
     return cp;
@@ -846,6 +867,8 @@ bool is_num_array(Node *x) { return x->kind == N_CALL && name_class(x) == RK_VAR
 FNode *compile_node(Builder &b, Node *x, int depth);
 FNode *compile_base(Builder &b, Node *x, int depth);
 FNode *compile_piece(Builder &b, Node *x, int depth);
+FNode *compile_piece_call(Builder &b, Node *x, int depth);
+bool is_text_call(Node *x);
 bool is_text_leaf(Node *x);
 
 // A text leaf or a call of a built-in that compile_piece may take.
@@ -1047,8 +1070,8 @@ bool compile_text_builtin(Builder &b, Node *x, int depth, FNode *f) {
         b.inner.push_back(arg);
         arg = arg->a;
         f->fn = asc_mid_fn;
-    } else if (is_piece_shape(arg)) {   // any other piece: an element, a field, MID$ of one, ...
-        f->na = compile_piece(b, arg, depth + 1);
+    } else if (is_piece_shape(arg) || is_text_call(arg)) {   // any other piece: an element, a field, MID$ of one, a call ...
+        f->na = compile_piece_call(b, arg, depth + 1);
         f->fn = x->op == BI_LEN ? piece_len_fn : piece_asc_fn;
         return f->na != nullptr;
     } else {
@@ -1293,10 +1316,12 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             if (!compile_text_cmp(b, x, depth, f)) return nullptr;
             break;
         }
-        if (x->op >= OP_EQ && x->op <= OP_GE && is_piece_shape(x->a) && is_piece_shape(x->b)) {
+        if (x->op >= OP_EQ && x->op <= OP_GE && (is_piece_shape(x->a) || is_text_call(x->a)) &&
+            (is_piece_shape(x->b) || is_text_call(x->b))) {
             static const FastFn fns[] = {piece_cmp_fn<OP_EQ>, piece_cmp_fn<OP_NE>, piece_cmp_fn<OP_LT>,
                                          piece_cmp_fn<OP_GT>, piece_cmp_fn<OP_LE>, piece_cmp_fn<OP_GE>};
-            if (!(f->na = compile_piece(b, x->a, depth + 1)) || !(f->nb = compile_piece(b, x->b, depth + 1))) return nullptr;
+            if (!(f->na = compile_piece_call(b, x->a, depth + 1)) || !(f->nb = compile_piece_call(b, x->b, depth + 1)))
+                return nullptr;
             f->fn = fns[x->op - OP_EQ];
             break;
         }
@@ -1713,6 +1738,26 @@ FNode *compile_piece(Builder &b, Node *x, int depth) {
     return f;
 }
 
+// A call of a text FUNCTION (not one named without parentheses).
+bool is_text_call(Node *x) {
+    return x->kind == N_CALL && name_class(x) == RK_PROC && ((Proc *)x->ref)->is_function &&
+           orv_is_str_name(((Proc *)x->ref)->name);
+}
+
+// compile_piece, or a call piece for a call of a text FUNCTION whose body
+// compiles (PIECE_CALL, na the call), for the users of pieces that free
+// its text once they have read it (piece_or_call).
+FNode *compile_piece_call(Builder &b, Node *x, int depth) {
+    if (!is_text_call(x)) return compile_piece(b, x, depth);
+    if (depth > DEPTH_MAX) return nullptr;
+    FNode *f = new_fnode(), *call = new_fnode();
+    if (!compile_fn_call(b, x, depth + 1, call, true)) return nullptr;
+    f->pa = PIECE_CALL;
+    f->na = call;
+    b.inner.push_back(x);
+    return f;
+}
+
 // The joins (+ or &) of the text e into joins, outermost first, at most
 // max of them, and its innermost left operand into *left; -1 for more.
 int join_chain(Node *e, Node **joins, int max, Node **left) {
@@ -1785,12 +1830,13 @@ bool store_text_piece(const FastRoot *r) {
 struct JoinPieces {
     TextPiece pieces[APPEND_PIECES];
     char bufs[APPEND_PIECES][NUM_BUF];
+    CallText own[APPEND_PIECES];   // the blocks of call pieces (a text FUNCTION's RETURN)
     size_t n;
 };
 bool join_find(const FNode *h, JoinPieces *j) {
     j->n = 0;
     for (int i = 0; i < h->nidx; i++) {
-        if (!piece_text(h->idx[i], &j->pieces[i], j->bufs[i])) return false;
+        if (!piece_or_call(h->idx[i], &j->pieces[i], j->bufs[i], &j->own[i])) return false;
         if (j->pieces[i].len > ORV_BLOCK_MAX - 1 - j->n) return false;
         j->n += j->pieces[i].len;
     }
@@ -1838,6 +1884,19 @@ bool store_text_join(const FastRoot *r) {
 // the result of a body that ends without RETURN).
 Value fast_text_out;
 
+bool call_piece_text(const FNode *f, TextPiece *out, CallText *own) {
+    const FNode *call = f->na;
+    fast_text_out.kind = V_STR;
+    fast_text_out.str = nullptr;
+    call->fn(call);
+    own->block = fast_text_out.str;   // taken: a call made after this one leaves its own text there
+    fast_text_out.str = nullptr;
+    if (fast_bad) return false;
+    out->p = own->block ? own->block : "";
+    out->len = own->block ? orv_strlen(own->block) : 0;
+    return true;
+}
+
 // The text of the pieces of h (its idx, up to APPEND_PIECES) joined,
 // within the join's size limit, into a new block in fast_text_out, as the
 // tree walk's RETURN of that join leaves it (an empty text as none); as a
@@ -1862,9 +1921,9 @@ const FNode *compile_text_result(Builder &b, Node *e) {
     if (n < 0) return nullptr;
     FNode *h = new_fnode();
     h->nidx = n + 1;
-    if (!(h->idx[0] = compile_piece(b, l, 0))) return nullptr;
+    if (!(h->idx[0] = compile_piece_call(b, l, 0))) return nullptr;
     for (int i = 0; i < n; i++)
-        if (!(h->idx[i + 1] = compile_piece(b, joins[n - 1 - i]->b, 0))) return nullptr;
+        if (!(h->idx[i + 1] = compile_piece_call(b, joins[n - 1 - i]->b, 0))) return nullptr;
     h->fn = text_return_fn;
     return h;
 }
