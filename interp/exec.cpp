@@ -398,8 +398,10 @@ static int case_text_item(const CaseTable *t, const TextPiece *sel) {
     double x;
     TempValue sel;
     const CaseTable *t = case_table(s);
-    if (!s->a->fast && s->a->kind == N_NAME) fast_compile_selector(s->a);
-    if (t && t->text) {   // a text found where it is, without a copy
+    bool text = t && t->text;
+    // A variable alone over numbers: compiled all the same, for the table (over texts it is a piece).
+    if (!text && !s->a->fast && s->a->kind == N_NAME) fast_compile_selector(s->a);
+    if (text) {   // a text found where it is, without a copy
         TextPiece p;
         char buf[NUM_BUF];
         if (fast_piece(s->a, &p, buf)) {
