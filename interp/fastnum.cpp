@@ -604,6 +604,13 @@ inline bool piece_or_call(const FNode *f, TextPiece *out, char *buf, CallText *o
 template <int OP> double piece_cmp_fn(const FNode *f) {
     TextPiece a, b;
     char abuf[NUM_BUF], bbuf[NUM_BUF];
+    if (!piece_text(f->na, &a, abuf) || !piece_text(f->nb, &b, bbuf)) return give_up();
+    return compare_op(OP, text_order(a.p, a.len, b.p, b.len));
+}
+// The same when either piece may be a call piece.
+template <int OP> double call_cmp_fn(const FNode *f) {
+    TextPiece a, b;
+    char abuf[NUM_BUF], bbuf[NUM_BUF];
     CallText a_own, b_own;
     if (!piece_or_call(f->na, &a, abuf, &a_own) || !piece_or_call(f->nb, &b, bbuf, &b_own)) return give_up();
     return compare_op(OP, text_order(a.p, a.len, b.p, b.len));
@@ -625,18 +632,33 @@ double instr_fn(const FNode *f) {
 double piece_len_fn(const FNode *f) {
     TextPiece t;
     char buf[NUM_BUF];
-    CallText own;
-    if (!piece_or_call(f->na, &t, buf, &own)) return give_up();
+    if (!piece_text(f->na, &t, buf)) return give_up();
     return (double)(f->na->pa == PIECE_TEXT ? text_chars(t.p, t.len) : u8_count(t.p, t.len));
 }
 
 double piece_asc_fn(const FNode *f) {
     TextPiece t;
     char buf[NUM_BUF];
-    CallText own;
-    if (!piece_or_call(f->na, &t, buf, &own) || t.len == 0) return give_up();
+    if (!piece_text(f->na, &t, buf) || t.len == 0) return give_up();
     uint32_t cp = 0;
     u8_dec(t.p, &cp);   // a piece ends after whole characters
+    return cp;
+}
+
+// LEN and ASC of a call piece.
+double call_len_fn(const FNode *f) {
+    TextPiece t;
+    CallText own;
+    if (!call_piece_text(f->na, &t, &own)) return give_up();
+    return (double)u8_count(t.p, t.len);
+}
+
+double call_asc_fn(const FNode *f) {
+    TextPiece t;
+    CallText own;
+    if (!call_piece_text(f->na, &t, &own) || t.len == 0) return give_up();
+    uint32_t cp = 0;
+    u8_dec(t.p, &cp);
     return cp;
 }
 
@@ -1070,9 +1092,13 @@ bool compile_text_builtin(Builder &b, Node *x, int depth, FNode *f) {
         b.inner.push_back(arg);
         arg = arg->a;
         f->fn = asc_mid_fn;
-    } else if (is_piece_shape(arg) || is_text_call(arg)) {   // any other piece: an element, a field, MID$ of one, a call ...
-        f->na = compile_piece_call(b, arg, depth + 1);
+    } else if (is_piece_shape(arg)) {   // any other piece: an element, a field, MID$ of one, ...
+        f->na = compile_piece(b, arg, depth + 1);
         f->fn = x->op == BI_LEN ? piece_len_fn : piece_asc_fn;
+        return f->na != nullptr;
+    } else if (is_text_call(arg)) {   // a call of a text FUNCTION
+        f->na = compile_piece_call(b, arg, depth + 1);
+        f->fn = x->op == BI_LEN ? call_len_fn : call_asc_fn;
         return f->na != nullptr;
     } else {
         return false;
@@ -1320,9 +1346,12 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             (is_piece_shape(x->b) || is_text_call(x->b))) {
             static const FastFn fns[] = {piece_cmp_fn<OP_EQ>, piece_cmp_fn<OP_NE>, piece_cmp_fn<OP_LT>,
                                          piece_cmp_fn<OP_GT>, piece_cmp_fn<OP_LE>, piece_cmp_fn<OP_GE>};
+            static const FastFn calls[] = {call_cmp_fn<OP_EQ>, call_cmp_fn<OP_NE>, call_cmp_fn<OP_LT>,
+                                           call_cmp_fn<OP_GT>, call_cmp_fn<OP_LE>, call_cmp_fn<OP_GE>};
             if (!(f->na = compile_piece_call(b, x->a, depth + 1)) || !(f->nb = compile_piece_call(b, x->b, depth + 1)))
                 return nullptr;
-            f->fn = fns[x->op - OP_EQ];
+            bool call = f->na->pa == PIECE_CALL || f->nb->pa == PIECE_CALL;
+            f->fn = (call ? calls : fns)[x->op - OP_EQ];
             break;
         }
         if (!bin_for(x->op, 0, 0)) return nullptr;
@@ -1827,16 +1856,19 @@ bool store_text_piece(const FastRoot *r) {
 // The pieces of a join (the holder h's idx, up to APPEND_PIECES) found,
 // and their length n, within the join's size limit: false when one gives up
 // or the join is too long. join_copy then writes them after one another.
+// With own, the pieces may be call pieces (a text FUNCTION's RETURN), whose
+// blocks go there.
 struct JoinPieces {
     TextPiece pieces[APPEND_PIECES];
     char bufs[APPEND_PIECES][NUM_BUF];
-    CallText own[APPEND_PIECES];   // the blocks of call pieces (a text FUNCTION's RETURN)
     size_t n;
 };
-bool join_find(const FNode *h, JoinPieces *j) {
+bool join_find(const FNode *h, JoinPieces *j, CallText *own = nullptr) {
     j->n = 0;
     for (int i = 0; i < h->nidx; i++) {
-        if (!piece_or_call(h->idx[i], &j->pieces[i], j->bufs[i], &j->own[i])) return false;
+        bool found = own ? piece_or_call(h->idx[i], &j->pieces[i], j->bufs[i], &own[i])
+                         : piece_text(h->idx[i], &j->pieces[i], j->bufs[i]);
+        if (!found) return false;
         if (j->pieces[i].len > ORV_BLOCK_MAX - 1 - j->n) return false;
         j->n += j->pieces[i].len;
     }
@@ -1903,7 +1935,8 @@ bool call_piece_text(const FNode *f, TextPiece *out, CallText *own) {
 // number 0. It gives up where a piece does or the join is too long.
 double text_return_fn(const FNode *h) {
     JoinPieces j;
-    if (!join_find(h, &j)) return give_up();
+    CallText own[APPEND_PIECES];
+    if (!join_find(h, &j, own)) return give_up();
     if (!j.n) return 0;
     char *to = (char *)malloc(j.n + 1);
     if (!to) return give_up();
