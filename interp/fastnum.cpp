@@ -3744,6 +3744,10 @@ void fast_gave_up(Node *n) {
     }
 }
 
+bool fast_same_records(const Value *x, const Value *y) {
+    return x->kind == V_REC && y->kind == V_REC && ((const RecordBlock *)x->ref)->type == ((const RecordBlock *)y->ref)->type;
+}
+
 bool fast_swap_has_var(const FastRoot *r, const Value *v) {
     return (r->top->loc == var_loc && r->top->va == v) || (r->target->loc == var_loc && r->target->va == v);
 }

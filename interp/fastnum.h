@@ -188,6 +188,9 @@ inline bool fast_let_bound(const FastRoot *r) {
     return true;
 }
 
+// Whether x and y hold records of one TYPE (fastnum.cpp).
+bool fast_same_records(const Value *x, const Value *y);
+
 // A compiled SWAP of two numbers, two texts or two records of one TYPE (its
 // FastRoot holds the two locations, top and target), run once in the context
 // it is bound in: false when it gave up (nothing changed then). Texts and
@@ -196,12 +199,8 @@ inline bool fast_swap_bound(const FastRoot *r) {
     fast_bad = false;
     Value *x = r->top->loc(r->top);
     Value *y = r->target->loc(r->target);
-    if (fast_bad || !x || !y || x->kind != y->kind) return false;
-    if (x->kind == V_REC) {   // records of one TYPE trade places as exec_swap trades them
-        if (((const RecordBlock *)x->ref)->type != ((const RecordBlock *)y->ref)->type) return false;
-    } else if (x->kind != V_NUM && x->kind != V_STR) {
+    if (fast_bad || !x || !y || x->kind != y->kind || (x->kind != V_NUM && x->kind != V_STR && !fast_same_records(x, y)))
         return false;
-    }
     Value t = *x;
     *x = *y;
     *y = t;
