@@ -585,10 +585,11 @@ struct TightStep {
     int slot;          // T_FOR, T_NEXT: the depth of the FOR; T_LOOP: the depth of its statement
     int tries;         // T_LOOP of a loop not yet ready: how many times it ran; else -1
     int wait_kind;     // T_WAIT: the step's own kind
-    // A condition step whose form is a comparison of a variable with a
-    // literal or a variable: its answers (fast_cmp_mask), else 0.
+    // A condition step whose form is a comparison of a variable (or, with
+    // cmp_node, of a compiled node, called) with a literal or a variable
+    // (cmp_var): its answers (fast_cmp_mask), else 0.
     int cmp_mask;
-    bool cmp_var;
+    bool cmp_var, cmp_node;
     // A T_TOP_WHILE of "a AND b": 1 tests a, 2 tests b (the next step after
     // 1), each from its own compiled node in the AND's form; 0 the whole.
     int part;
@@ -914,6 +915,15 @@ static TightProg *tight_prog_make(Node *loop) {
     return p;
 }
 
+// A condition step's comparison made in the step (cond_holds), when its
+// form compares a variable or a compiled node with a literal or a variable.
+static bool cond_shape(TightStep *st) {
+    st->cmp_node = false;
+    if ((st->cmp_mask = fast_cmp_mask(st->top, &st->cmp_var))) return true;
+    st->cmp_node = (st->cmp_mask = fast_cmp_mask_node(st->top, &st->cmp_var)) != 0;
+    return st->cmp_node;
+}
+
 // The kind of a step whose statement or condition compiled to r: the
 // shapes made in the step (T_ADD_K and the rest) from r's form, which never
 // changes, so that a look in another name context (a new call of the
@@ -1000,14 +1010,14 @@ static TightProg *tight_prog_make(Node *loop) {
         }
         return;
     case T_IF:
-        if ((st->cmp_mask = fast_cmp_mask(r->top, &st->cmp_var))) st->kind = T_IF_CMP;
+        if (cond_shape(st)) st->kind = T_IF_CMP;
         return;
     case T_WHILE:
     case T_UNTIL:
     case T_TOP_WHILE:
     case T_TOP_UNTIL:
     case T_BOT_WHILE:
-    case T_BOT_UNTIL: st->cmp_mask = fast_cmp_mask(st->top, &st->cmp_var); return;
+    case T_BOT_UNTIL: cond_shape(st); return;
     default: return;
     }
 }
@@ -1165,11 +1175,19 @@ template <int KIND> [[gnu::always_inline]] static inline bool store_el(const Tig
 
 // Whether a condition step's condition holds: 1 or 0, or -1 when its form
 // gives up. A comparison of variables holding numbers (or of one with a
-// literal) is made here, without a call.
+// literal) is made here, without a call; one of a compiled node with either,
+// with the node's call only (its operands taken in the comparison's order).
 [[gnu::always_inline]] static inline int cond_holds(const TightStep *st) {
     if (st->cmp_mask) {
         const FNode *f = st->top;
-        const Value *a = f->va, *b = st->cmp_var ? f->vb : nullptr;
+        const Value *b = st->cmp_var ? f->vb : nullptr;
+        if (st->cmp_node) {
+            fast_bad = false;
+            double x = f->na->fn(f->na);
+            if (fast_bad || (b && b->kind != V_NUM)) return -1;
+            return fast_mask_holds(st->cmp_mask, x, b ? b->num : f->kb);
+        }
+        const Value *a = f->va;
         if (a->kind == V_NUM && (!b || b->kind == V_NUM)) {
             double x = a->num, y = b ? b->num : f->kb;
             return fast_mask_holds(st->cmp_mask, x, y);

@@ -3689,6 +3689,7 @@ int fast_var_var_kind(const FNode *f) {
 }
 
 int fast_cmp_mask(const FNode *f, bool *second_var) { return cmp_mask_of<M_V, M_V>(f, second_var); }
+int fast_cmp_mask_node(const FNode *f, bool *second_var) { return cmp_mask_of<M_N, M_V>(f, second_var); }
 
 bool fast_and_operands(const FNode *f, const FNode **a, const FNode **b) {
     if (f->fn != And::fn<M_N, M_N>) return false;

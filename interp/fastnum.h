@@ -302,6 +302,8 @@ int fast_var_elem_kind(const FNode *f, bool *plus);
 // for operands that are equal (or unordered), bit 1 when the first is less,
 // bit 2 when it is greater; a loop's step may then compute it in place.
 int fast_cmp_mask(const FNode *f, bool *second_var);
+// The same for a comparison of a compiled node (f->na) with a literal or a variable.
+int fast_cmp_mask_node(const FNode *f, bool *second_var);
 
 // Whether f is "a AND b" of two compiled nodes (into *a and *b).
 bool fast_and_operands(const FNode *f, const FNode **a, const FNode **b);
