@@ -1253,6 +1253,19 @@ bool compile_instr(Builder &b, Node *x, int depth, FNode *f) {
     return true;
 }
 
+// The literal defaults of the parameters from q on (those a call leaves
+// out, defaults_fill), as arguments n, n + 1, ...: a number by value, a
+// text as a piece (*texts then set).
+bool default_args(Builder &b, const Node *q, int depth, const FNode **args, unsigned char *modes, int *n, bool *texts) {
+    for (; q; q = q->next, ++*n) {
+        bool text = q->c->kind == N_STR;
+        if (!(args[*n] = text ? compile_piece(b, q->c, depth) : compile_node(b, q->c, depth))) return false;
+        modes[*n] = text ? ARG_TEXT : ARG_VALUE;
+        *texts |= text;
+    }
+    return true;
+}
+
 // A call of the FUNCTION x whose body compiles into f: its arguments are
 // compiled nodes, one for each parameter (the defaults of those left out
 // too). A FUNCTION whose result is a text only when text says so
@@ -1291,16 +1304,7 @@ bool compile_fn_call(Builder &b, Node *x, int depth, FNode *f, bool text) {
             return false;
         }
     }
-    for (; q; q = q->next, n++) {   // the defaults of the parameters left over: literals
-        if (q->c->kind == N_STR) {
-            if (!(args[n] = compile_piece(b, q->c, depth + 1))) return false;
-            modes[n] = ARG_TEXT;
-            texts = true;
-        } else if (!(args[n] = compile_node(b, q->c, depth + 1))) {
-            return false;
-        }
-    }
-    if (arrays && texts) return false;
+    if (!default_args(b, q, depth + 1, args, modes, &n, &texts) || (arrays && texts)) return false;
     f->rec_types = types;
     f->arg_modes = modes;
     f->args = args;
@@ -2766,6 +2770,13 @@ Value *text_arg(const FNode *a, TextArg *t) {
     return &t->v;
 }
 
+// After a call: what the body learnt of the text arguments that are not a
+// value's own block (their ASCII start) goes, see call_texts_fn.
+void text_args_done(const FNode *f, Value *const *records, TextArg *texts) {
+    for (int i = 0; i < f->nidx; i++)
+        if (f->arg_modes[i] == ARG_TEXT && records[i] == &texts[i].v) text_block_gone(texts[i].v.str);
+}
+
 // call_fn for a FUNCTION with text parameters (and perhaps record ones).
 // What the body learnt of a text that is not a value's own block (its
 // ASCII start) goes when the call ends: it is a buffer on the C stack, or
@@ -2790,8 +2801,7 @@ double call_texts_fn(const FNode *f) {
         }
     }
     double r = call_body<BODY_RECORDS>(f, frame, records, nullptr, 0, nullptr);
-    for (int i = 0; i < n; i++)
-        if (f->arg_modes[i] == ARG_TEXT && records[i] == &texts[i].v) text_block_gone(texts[i].v.str);
+    text_args_done(f, records, texts);
     return r;
 }
 
@@ -2855,8 +2865,7 @@ double sub_call_texts_fn(const FNode *f) {
         }
     }
     call_body<BODY_REFS>(f, frame, records, refs, outside, arrays);
-    for (int i = 0; i < n; i++)
-        if (f->arg_modes[i] == ARG_TEXT && records[i] == &texts[i].v) text_block_gone(texts[i].v.str);
+    text_args_done(f, records, texts);
     return 0;
 }
 
@@ -3163,16 +3172,7 @@ FNode *compile_sub_call(Builder &b, Node *s) {
         if (by_ref ? !compile_ref_arg(b, i, &args[n], &modes[n]) : !(args[n] = compile_node(b, i, 0))) return nullptr;
         if (!by_ref) modes[n] = ARG_VALUE;
     }
-    for (; q; q = q->next, n++) {   // the defaults of the parameters left over: literals
-        if (q->c->kind == N_STR) {
-            if (!(args[n] = compile_piece(b, q->c, 0))) return nullptr;
-            modes[n] = ARG_TEXT;
-            texts = true;
-            continue;
-        }
-        if (!(args[n] = compile_node(b, q->c, 0))) return nullptr;
-        modes[n] = ARG_VALUE;
-    }
+    if (!default_args(b, q, 0, args, modes, &n, &texts)) return nullptr;
     FNode *f = new_fnode();
     f->args = args;
     f->arg_modes = modes;
