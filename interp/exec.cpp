@@ -557,6 +557,7 @@ enum { T_LET, T_STORE, T_CALL, T_SWAP, T_IF, T_SELECT, T_WHILE, T_UNTIL, T_EXIT,
        T_ADD_K, T_SUB_K, T_MUL_K, T_DIV_K, T_IDIV_K, T_MOD_K, T_ADD_N, T_SUB_N, T_ADD_EL, T_SUB_EL,
        T_LET_EL, T_STORE_K, T_STORE_V, T_STORE_EL, T_STORE_N, T_SWAP_EL, T_WAIT, T_AGAIN_WHILE, T_AGAIN_UNTIL,
        T_IF_CMP, T_COPY, T_ADD_V, T_SUB_V, T_MUL_V, T_SWAP_V };
+enum { TIGHT_FRAME_MAX = 8 };   // the entries of a frame that tight_same_frame compares
 struct TightStep {
     int kind;
     Node *s;           // the statement (a DO's, for its conditions)
@@ -598,6 +599,7 @@ struct TightStep {
     // positions (jumps not yet followed; -1 for none).
     int at_next, at_to, at_after, at_leave_do, at_leave_for;
     int *at_cases;
+    const void *seen;   // rn's fast field at the last look over every step (tight_check_all)
 };
 struct TightProg {
     uint64_t ctx;    // the name context its body was last found able to run tight in
@@ -609,6 +611,16 @@ struct TightProg {
     // context, fast_epoch and the loop variable then.
     uint64_t ok_ctx, ok_epoch;
     const Value *ok_loop;
+    // When that check was made in an activation of a procedure whose every
+    // step's form is bound from the activation's entries alone (its frame:
+    // the procedure, where its entries lie, and what each refers to):
+    // another activation with the same frame would bind every form to the
+    // same places (tight_same_frame). frame_proc is nullptr otherwise.
+    const Proc *frame_proc;
+    const VarEntry *frame_slots;
+    int frame_n;
+    const Value *frame_alias[TIGHT_FRAME_MAX];
+    const ArrayBlock *frame_array[TIGHT_FRAME_MAX];
 };
 
 // A loop node has no compiled form of its own: its fast field holds its
@@ -1234,12 +1246,64 @@ static void tight_fuse_swap(TightStep *st) {
     if (same_a && same_b && s3->r->top->va == st->dst && st->dst != a->va && st->dst != b->va) st->kind = T_SWAP_EL;
 }
 
+// A procedure's loop looked over in every call: when the last look was in
+// an activation of the same procedure whose entries lie where this one's do
+// and refer to the same variables and arrays (a call from the same place),
+// every form bound from the entries alone binds as it did, so the steps are
+// as that look left them. That holds while no step's form has changed
+// (rn->fast as seen then) and none has been bound since (its ctx is still
+// that look's). Then the forms are only stamped with this context.
+static bool tight_same_frame(TightProg *p, const Value *loop) {
+    const Scope *s = sc;
+    if (!p->frame_proc || p->frame_proc != s->plain_proc || p->frame_slots != s->slots || p->frame_n != s->nslots ||
+        s->added_chains || p->ok_loop != loop)
+        return false;
+    for (int k = 0; k < s->nslots; k++)
+        if (s->slots[k].alias != p->frame_alias[k] || s->slots[k].array != p->frame_array[k]) return false;
+    for (int i = 0; i < p->n; i++) {
+        const TightStep *st = &p->steps[i];
+        if (!st->rn) continue;
+        if (st->rn->fast != st->seen) return false;
+        if (st->kind != T_WAIT && st->r->ctx != p->ok_ctx && st->r->ctx != var_ctx) return false;
+    }
+    for (int i = 0; i < p->n; i++)
+        if (p->steps[i].rn && p->steps[i].kind != T_WAIT) p->steps[i].r->ctx = var_ctx;
+    return true;
+}
+
+// After a look that found every step ready: whether the next call's look may
+// be tight_same_frame's, and the frame it would compare.
+static void tight_note_frame(TightProg *p) {
+    const Scope *s = sc;
+    p->frame_proc = nullptr;
+    if (!s->plain_proc || s->added_chains || s->nslots > TIGHT_FRAME_MAX) return;
+    for (int i = 0; i < p->n; i++) {
+        TightStep *st = &p->steps[i];
+        if (!st->rn) continue;
+        st->seen = st->rn->fast;
+        if (st->kind != T_WAIT && (st->r->param_proc != s->plain_proc || st->r->ctx != var_ctx)) return;
+    }
+    for (int k = 0; k < s->nslots; k++) {
+        p->frame_alias[k] = s->slots[k].alias;
+        p->frame_array[k] = s->slots[k].array;
+    }
+    p->frame_slots = s->slots;
+    p->frame_n = s->nslots;
+    p->frame_proc = s->plain_proc;
+}
+
 [[gnu::noinline]] static bool tight_check_all(TightProg *p, const Value *loop) {
+    if (tight_same_frame(p, loop)) {
+        p->ok_ctx = var_ctx, p->ok_epoch = fast_epoch;
+        return true;
+    }
     bool ok = true;
     for (int i = 0; i < p->n; i++) ok &= tight_step_ok(&p->steps[i], loop);
+    p->frame_proc = nullptr;
     if (ok) {
         for (int i = 0; i < p->n; i++) tight_fuse_swap(&p->steps[i]);
         p->ok_ctx = var_ctx, p->ok_epoch = fast_epoch, p->ok_loop = loop;
+        tight_note_frame(p);
     }
     return ok;
 }
