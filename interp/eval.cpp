@@ -142,26 +142,27 @@ static void bin_values(Value *out, int op, Value *l, Value *r) {
     }
 }
 
+// s$(a:b): the characters a to b of the text, read where it is when the
+// bounds cannot change it (a walk through a long text one substring at a
+// time copies only the pieces).
 static void eval_substr(Value *out, Node *n) {
-    TempValue s;
-    eval(&s.v, n->a);
-    if (s.v.kind != V_STR) orv_fail("Substrings apply only to strings");
-    long long from = round_ll(orv_eval_num(n->b));
-    long long to = round_ll(orv_eval_num(n->c));
-    const char *t = vtext(&s.v);
-    long long len = u8_len(t);
-    if (to > len) to = len;
-    if (from < 1) from = 1;
+    TextView s;
+    if (!text_view(n->a, &s, text_calm(n->b) && text_calm(n->c))) orv_fail("Substrings apply only to strings");
+    long long first = round_ll(orv_eval_num(n->b));
+    long long last = round_ll(orv_eval_num(n->c));
+    if (first < 1) first = 1;
     *out = vnum(0);
     out->kind = V_STR;
-    if (to < from) return;
-    const char *p = u8_skip(t, (long)(from - 1));
-    const char *q = u8_skip(p, (long)(to - from + 1));
-    size_t nb = (size_t)(q - p);
-    if (nb == 0) return;
-    char *r = (char *)orv_xmalloc(nb + 1);
-    memcpy(r, p, nb);
-    r[nb] = 0;
+    if (last < first) return;
+    // The characters first to last are MID$'s from first, last - first + 1 of them.
+    size_t from = 0, bytes = 0;
+    double count = (double)(last - first + 1);
+    if (s.len == TV_UNMEASURED) text_mid_z(s.p, (double)first, count, &from, &bytes);
+    else text_mid(s.p, s.length(), (double)first, count, &from, &bytes);
+    if (bytes == 0) return;
+    char *r = (char *)orv_xmalloc(bytes + 1);
+    memcpy(r, s.p + from, bytes);
+    r[bytes] = 0;
     out->str = r;
 }
 

@@ -435,6 +435,11 @@ Value *record_param_loc(const FNode *f) { return fast_records[f->pa]; }
 
 // Built-ins of numbers, computed as core_math computes them; where core_math
 // raises, they give up. Arguments are compiled nodes, evaluated left to right.
+// ROUND with its number of digits (ROUND alone is BI_ROUND), and the powers
+// of ten that core_math scales by exactly.
+enum { BI_ROUND2 = -1 };
+constexpr double exact_scale[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 template <int BI> double builtin_fn(const FNode *f) {
     double x = f->na->fn(f->na);
     if constexpr (BI == BI_ABS) return std::fabs(x);
@@ -452,13 +457,27 @@ template <int BI> double builtin_fn(const FNode *f) {
     } else if constexpr (BI == BI_EXP) return fin(orv_m_exp(x));
     else if constexpr (BI == BI_LOG) return x > 0 ? orv_m_log(x) : give_up();
     else if constexpr (BI == BI_LOG10) return x > 0 ? orv_m_log10(x) : give_up();
+    else if constexpr (BI == BI_LOG2) return x > 0 ? orv_m_log(x) / orv_m_log(2.0) : give_up();
+    else if constexpr (BI == BI_TAN) return fin(orv_m_tan(option_degrees ? x * K_PI / 180.0 : x));
+    else if constexpr (BI == BI_ASIN || BI == BI_ACOS) {
+        if (!(x >= -1 && x <= 1)) return give_up();
+        double r = BI == BI_ASIN ? orv_m_asin(x) : orv_m_acos(x);
+        return option_degrees ? r * 180.0 / K_PI : r;
+    } else if constexpr (BI == BI_DEG) return 180.0 * x / K_PI;
+    else if constexpr (BI == BI_RAD) return x * K_PI / 180.0;
+    else if constexpr (BI == BI_ROUND) return fin(std::floor(x + 0.5));   // ROUND(x): 0 digits, a scale of 1
     else {
         double y = f->nb->fn(f->nb);
         if constexpr (BI == BI_MAX) return x > y ? x : y;
         else if constexpr (BI == BI_MIN) return x < y ? x : y;
         else if constexpr (BI == BI_MOD) return y == 0 ? give_up() : fin(x - std::floor(x / y) * y);
         else if constexpr (BI == BI_REMAINDER) return y == 0 ? give_up() : fin(x - std::trunc(x / y) * y);
-        else {   // BAND, BOR, BXOR, SHL, SHR: whole numbers from 0 to 2^53
+        else if constexpr (BI == BI_ROUND2 || BI == BI_TRUNCATE) {   // to y digits, 10^y one of core_math's exact scales
+            double digits = std::floor(y + 0.5);
+            if (!(digits >= -22 && digits <= 22)) return give_up();
+            double s = digits >= 0 ? exact_scale[(int)digits] : 1.0 / exact_scale[(int)-digits];
+            return fin(BI == BI_ROUND2 ? std::floor(x * s + 0.5) / s : std::trunc(x * s) / s);
+        } else {   // BAND, BOR, BXOR, SHL, SHR: whole numbers from 0 to 2^53
             if (!(x >= 0 && x <= 9007199254740992.0 && y >= 0 && y <= 9007199254740992.0)) return give_up();
             uint64_t a = (uint64_t)(int64_t)x, b = (uint64_t)(int64_t)y;   // whole when they convert back
             if ((double)a != x || (double)b != y) return give_up();
@@ -516,10 +535,11 @@ double asc_mid_fn(const FNode *f) {
 
 // ---- pieces of texts ----
 // A piece of a text found where it is, without a copy: a text leaf, CHR$(n),
-// STR$(n), MID$(leaf, n, n), LEFT$(leaf, n) or RIGHT$(leaf, n), its numbers
+// STR$(n), MID$(leaf, n, n), LEFT$(leaf, n), RIGHT$(leaf, n) or the
+// substring leaf(n:n), its numbers
 // compiled (compile_piece): the built-ins' results, as the text built-ins
 // on views find them (dispatch.cpp). A piece has no effect.
-enum { PIECE_TEXT, PIECE_CHR, PIECE_STR, PIECE_MID, PIECE_LEFT, PIECE_RIGHT, PIECE_CALL };
+enum { PIECE_TEXT, PIECE_CHR, PIECE_STR, PIECE_MID, PIECE_LEFT, PIECE_RIGHT, PIECE_CALL, PIECE_SUB };
 
 // The value of a piece's leaf (for PIECE_TEXT the whole piece) when it
 // holds a text, else nullptr (it gives up).
@@ -529,7 +549,8 @@ inline Value *piece_leaf_text(const FNode *f) {
 }
 
 // One piece (its kind in pa; na its leaf's location, or CHR$'s or STR$'s
-// number; nb and idx[0] the numbers of MID$, nb that of LEFT$ and RIGHT$;
+// number; nb and idx[0] the numbers of MID$ and of a substring, nb that of
+// LEFT$ and RIGHT$;
 // pb set for a literal leaf) into *out, buf holding a character or a
 // number's text. False: it gives up.
 inline bool piece_text(const FNode *f, TextPiece *out, char *buf) {
@@ -560,6 +581,17 @@ inline bool piece_text(const FNode *f, TextPiece *out, char *buf) {
         if (fast_bad) return false;
         size_t from, bytes;
         text_mid_z(p, start, count, &from, &bytes);
+        out->p = p + from;
+        out->len = bytes;
+        return true;
+    }
+    case PIECE_SUB: {   // leaf(a:b): the characters a to b, as eval_substr counts them
+        double a = f->nb->fn(f->nb), b = f->idx[0]->fn(f->idx[0]);
+        if (fast_bad) return false;
+        long long first = round_ll(a), last = round_ll(b);
+        if (first < 1) first = 1;
+        size_t from = 0, bytes = 0;
+        if (last >= first) text_mid_z(p, (double)first, (double)(last - first + 1), &from, &bytes);
         out->p = p + from;
         out->len = bytes;
         return true;
@@ -662,8 +694,8 @@ double call_asc_fn(const FNode *f) {
     return cp;
 }
 
-// The built-in's function and its number of arguments, or nullptr.
-FastFn builtin_for(int idx, int *nargs) {
+// The built-in's function for n arguments and the number it takes, or nullptr.
+FastFn builtin_for(int idx, int n, int *nargs) {
     *nargs = 1;
     switch (idx) {
     case BI_ABS: return builtin_fn<BI_ABS>;
@@ -679,10 +711,19 @@ FastFn builtin_for(int idx, int *nargs) {
     case BI_EXP: return builtin_fn<BI_EXP>;
     case BI_LOG: return builtin_fn<BI_LOG>;
     case BI_LOG10: return builtin_fn<BI_LOG10>;
+    case BI_LOG2: return builtin_fn<BI_LOG2>;
+    case BI_TAN: return builtin_fn<BI_TAN>;
+    case BI_ASIN: return builtin_fn<BI_ASIN>;
+    case BI_ACOS: return builtin_fn<BI_ACOS>;
+    case BI_DEG: return builtin_fn<BI_DEG>;
+    case BI_RAD: return builtin_fn<BI_RAD>;
+    case BI_ROUND: if (n == 1) return builtin_fn<BI_ROUND>; break;
     default: break;
     }
     *nargs = 2;
     switch (idx) {
+    case BI_ROUND: return builtin_fn<BI_ROUND2>;
+    case BI_TRUNCATE: return builtin_fn<BI_TRUNCATE>;
     case BI_MAX: return builtin_fn<BI_MAX>;
     case BI_MIN: return builtin_fn<BI_MIN>;
     case BI_MOD: return builtin_fn<BI_MOD>;
@@ -896,6 +937,7 @@ bool is_text_leaf(Node *x);
 // A text leaf or a call of a built-in that compile_piece may take.
 bool is_piece_shape(Node *x) {
     if (is_text_leaf(x)) return true;
+    if (x->kind == N_SUBSTR) return x->a->kind != N_STR && is_text_leaf(x->a);
     if (x->kind != N_CALL || name_class(x) != RK_BUILTIN) return false;
     return x->op == BI_CHR_S || x->op == BI_STR_S || x->op == BI_MID_S || x->op == BI_LEFT_S || x->op == BI_RIGHT_S;
 }
@@ -1025,6 +1067,18 @@ ArrayBlock *global_array(Builder &b, Node *x) {
 
 // One operand into its mode, literal, value binding, parameter or compiled
 // node; with arr, also an element at a variable or a variable plus a literal.
+// PI, TRUE, FALSE and MAXNUM: the number core_math gives, a literal here.
+bool builtin_const(Node *x, double *k) {
+    if ((x->kind != N_NAME && (x->kind != N_CALL || x->a)) || name_class(x) != RK_BUILTIN) return false;
+    switch (x->op) {
+    case BI_PI: *k = K_PI; return true;
+    case BI_TRUE: *k = 1; return true;
+    case BI_FALSE: *k = 0; return true;
+    case BI_MAXNUM: *k = K_MAXNUM; return true;
+    default: return false;
+    }
+}
+
 bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, Value **val, int *pos,
                      ArrayBlock **arr = nullptr) {
     if (arr && !b.proc && is_num_array(x) && x->a && !x->a->next) {
@@ -1046,6 +1100,10 @@ bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const
     if (x->kind == N_NUM) {
         *mode = M_K;
         *k = x->num;
+        return true;
+    }
+    if (builtin_const(x, k)) {
+        *mode = M_K;
         return true;
     }
     if (b.proc && x->kind == N_CALL && (*pos = lifted_slot(b, x)) >= 0) {
@@ -1328,6 +1386,10 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         f->ka = x->num;
         return f;
     case N_NAME:
+        if (builtin_const(x, &f->ka)) {
+            f->fn = const_fn;
+            return f;
+        }
         if (b.proc) {
             if (whole_param(b, x->text)) return nullptr;
             f->pa = param_pos(b, x);
@@ -1390,6 +1452,10 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         f->fn = one_for(x->kind, ma);
         break;
     case N_CALL: {
+        if (builtin_const(x, &f->ka)) {
+            f->fn = const_fn;
+            return f;
+        }
         if (!x->a && name_class(x) == RK_BUILTIN && x->op == BI_RND) {   // a change, undone as an assignment's is
             f->fn = rnd_fn;
             b.writes = b.may_write = true;
@@ -1405,9 +1471,9 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         }
         if (x->a && name_class(x) == RK_BUILTIN) {
             int want = 0;
-            FastFn fn = builtin_for(x->op, &want);
             int n = 0;
             for (Node *i = x->a; i; i = i->next) n++;
+            FastFn fn = builtin_for(x->op, n, &want);
             if (!fn || n != want) return nullptr;
             if (!(f->na = compile_node(b, x->a, depth + 1))) return nullptr;
             if (n == 2 && !(f->nb = compile_node(b, x->a->next, depth + 1))) return nullptr;
@@ -1750,6 +1816,15 @@ FNode *compile_piece(Builder &b, Node *x, int depth) {
         f->pb = x->kind == N_STR;
         f->na = compile_text_at(b, x, depth + 1);
         return f->na ? f : nullptr;
+    }
+    if (x->kind == N_SUBSTR) {   // of a variable, an element or a field
+        if (x->a->kind == N_STR || !is_text_leaf(x->a)) return nullptr;
+        f->pa = PIECE_SUB;
+        if (!(f->na = compile_text_at(b, x->a, depth + 1)) || !(f->nb = compile_node(b, x->b, depth + 1)) ||
+            !(f->idx[0] = compile_node(b, x->c, depth + 1)))
+            return nullptr;
+        b.inner.push_back(x);
+        return f;
     }
     if (x->kind != N_CALL || name_class(x) != RK_BUILTIN || !x->a) return nullptr;
     Node *a = x->a;
