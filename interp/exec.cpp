@@ -60,6 +60,15 @@ static const char *type_name_of(const Value *v) {
 }
 
 // s$(from:to) = text: keeps the head before from and the tail after to.
+// The byte offset of character k (from 0) of the len bytes of the text
+// block s: a byte a character through its known ASCII start.
+static size_t char_offset(const char *s, size_t len, long long k) {
+    if (k <= 0) return 0;
+    size_t known = k < 32 ? 0 : u8_ascii_known(s, (size_t)k);
+    if ((unsigned long long)k <= known) return (size_t)k;
+    return known + u8_advance(s + known, len - known, k - (long long)known);
+}
+
 static void assign_substr(Node *t, const Value *v) {
     if (v->kind == V_REC) orv_fail("A structure cannot be assigned to a string variable");
     if (v->kind != V_STR) orv_fail("Substrings apply only to strings");
@@ -71,17 +80,30 @@ static void assign_substr(Node *t, const Value *v) {
     dst = loc_resolve(&lb);   // from and to may have called a procedure that changed the container
     if (dst->kind != V_STR) orv_fail("Substrings apply only to strings");
     const char *s = vtext(dst);
-    long long n = u8_len(s);
+    size_t len = dst->str ? text_block_len(s) : 0;
+    long long n = (long long)text_chars(s, len);
     long long head = from < 1 ? 0 : (from < n + 1 ? from : n + 1) - 1;
     long long to_n = to < n ? to : n;
     long long tail_from = from < 1 ? (to_n > 0 ? to_n : 0) : (head > to_n ? head : to_n);
-    const char *hp = u8_skip(s, (long)head);
-    const char *tp = u8_skip(s, (long)tail_from);
-    std::string r(s, (size_t)(hp - s));
-    r += vtext(v);
-    r += tp;
+    size_t hb = char_offset(s, len, head), tb = char_offset(s, len, tail_from);
+    const char *nt = vtext(v);
+    size_t m = orv_strlen(nt);
+    if (m == tb - hb) {
+        // As many bytes as it replaces: the text changes in place. What is
+        // known of the block stays true unless a byte that was ASCII may not be.
+        if (m == 0) return;
+        bool ascii = true;
+        for (size_t i = 0; i < m; i++) ascii = ascii && (unsigned char)nt[i] < 0x80;
+        if (!ascii) text_block_gone(dst->str);
+        memmove(dst->str + hb, nt, m);
+        return;
+    }
+    char *r = (char *)orv_xmalloc(hb + m + (len - tb) + 1);
+    memcpy(r, s, hb);
+    memcpy(r + hb, nt, m);
+    memcpy(r + hb + m, s + tb, len - tb + 1);
     vfree(dst);
-    vstr(dst, r.c_str());
+    vstr_take(dst, r);
 }
 
 // Step 3 of assignment: the kind checks, then the copy into dst, the location
