@@ -2346,19 +2346,10 @@ struct FastStep {
     // going there goes back (and so looks at a stop request).
     bool back;
     unsigned char cmp_mask;   // (small, to keep a step 64 bytes)
-    bool cmp_slot;
-    unsigned char cmp_node;   // CMP_NODE_CALL, CMP_NODE_ELEM or 0
+    bool cmp_slot, cmp_node;
     const FastStep *to;
 };
 static_assert(sizeof(FastStep) == 64, "a step is one cache line");
-// A comparison step's compiled node: called, or an element at a frame slot
-// of a main-program array (arr) or of an array parameter (pb), read in the step.
-enum { CMP_NODE_CALL = 1, CMP_NODE_ELEM = 2 };
-inline unsigned char cmp_node_kind(const FNode *n) {
-    if (n->fn == elem1_fn<M_P> && n->arr) return CMP_NODE_ELEM;
-    if (n->fn == param_elem_fn<M_P> && !n->arr) return CMP_NODE_ELEM;
-    return CMP_NODE_CALL;
-}
 // Parameters; frame slots in all (parameters, LOCALs, two per FOR); nesting.
 enum { FAST_PARAMS_MAX = 8, FAST_FRAME_MAX = 24, STEPS_DEPTH_MAX = 20, PROC_NEST_MAX = 32 };
 
@@ -2392,18 +2383,8 @@ inline bool note_once(const FastStep *s) {
     const FNode *e = s->e;
     double x;
     if (s->cmp_node) {
-        const FNode *n = e->na;
-        if (s->cmp_node == CMP_NODE_ELEM) [[likely]] {   // as elem1_fn<M_P> or param_elem_fn<M_P>, without the call
-            const Value *el = elem1_at(n->arr ? n->arr : fast_arrays[n->pb], frame[n->pa]);
-            if (!el || el->kind != V_NUM) [[unlikely]] {
-                give_up();
-                return false;
-            }
-            x = el->num;
-        } else {
-            x = n->fn(n);
-            if (fast_bad) [[unlikely]] return false;
-        }
+        x = e->na->fn(e->na);
+        if (fast_bad) return false;
     } else {
         x = frame[e->pa];
     }
@@ -3638,8 +3619,7 @@ bool compile_proc(Proc *p, FastProc *fp, Builder &b) {
         out[i].back = steps[i].target <= (int)i;
         if (out[i].kind == STEP_UNLESS || out[i].kind == STEP_WHEN) {
             int mask = cmp_mask_of<M_P, M_P>(out[i].e, &out[i].cmp_slot);
-            if (!mask && (mask = cmp_mask_of<M_N, M_P>(out[i].e, &out[i].cmp_slot)))
-                out[i].cmp_node = cmp_node_kind(out[i].e->na);
+            if (!mask) out[i].cmp_node = (mask = cmp_mask_of<M_N, M_P>(out[i].e, &out[i].cmp_slot)) != 0;
             if (mask) out[i].kind = out[i].kind == STEP_UNLESS ? STEP_UNLESS_CMP : STEP_WHEN_CMP;
             out[i].cmp_mask = (unsigned char)mask;
         }
