@@ -374,7 +374,7 @@ double elemn_fn(const FNode *f) { return num_at(elemn_loc(f)); }
 // first as na, va, ka, pa; the second as nb, vb, kb, pb), found as
 // elemn_loc finds it.
 // A parameter's array (PARAM) is the one the call was given.
-template <int MA, int MB, bool PARAM = false> Value *elem2_loc(const FNode *f) {
+template <int MA, int MB, bool PARAM = false> [[gnu::always_inline]] inline Value *elem2_loc(const FNode *f) {
     double x = opnd<MA>(f->na, f->va, f->ka, f->pa, nullptr);
     double y = opnd<MB>(f->nb, f->vb, f->kb, f->pb, nullptr);
     const ArrayBlock *a = PARAM ? fast_arrays[f->parr] : f->arr;
