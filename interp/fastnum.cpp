@@ -3837,6 +3837,32 @@ static bool stmt_first(Node *s, void (*compile)(Node *)) {
     return r->ctx == var_ctx || fast_bind_params(r) || bind(r);
 }
 
+bool fast_call_two(Proc *p, const Value *a, const Value *b, double *out) {
+    if (p->fast == FAST_NONE || p->fast == FAST_LATER || !p->is_function || orv_is_str_name(p->name)) return false;
+    FastProc *fp = proc_get(p);
+    if (!fp || !fp->steps || fp->writes) return false;
+    const Value *vals[2] = {a, b};
+    double frame[FAST_FRAME_MAX];
+    Value *records[FAST_PARAMS_MAX] = {};
+    int n = 0;
+    for (const Node *q = p->params; q; q = q->next, n++) {
+        if (n == 2 || q->b) return false;   // the tree walk's count check, or a record parameter
+        bool text = orv_is_str_name(q->text);
+        if (text != (vals[n]->kind == V_STR) || (!text && vals[n]->kind != V_NUM)) return false;
+        frame[n] = text ? 0 : vals[n]->num;
+        if (text) records[n] = const_cast<Value *>(vals[n]);   // read where it is: no body changes a text
+    }
+    if (n != 2) return false;
+    FNode call{};
+    call.proc = fp;
+    call.nidx = 2;
+    fast_bad = false;
+    double r = call_body<BODY_RECORDS>(&call, frame, records, nullptr, 0, nullptr);
+    if (fast_bad) return false;
+    *out = r;
+    return true;
+}
+
 bool fast_text_call(Node *n, Value *out) {
     if (!fast_ready(n)) return false;
     FastRoot *r = (FastRoot *)n->fast;

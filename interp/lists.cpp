@@ -11,6 +11,7 @@
 #include "errors.h"
 #include "eval.h"
 #include "exec.h"
+#include "fastnum.h"
 #include "file_sys.h"
 #include <charconv>
 #include <cmath>
@@ -295,12 +296,19 @@ struct SortJob {
     bool desc;
     Proc *cmp;                // compare FUNCTION, or nullptr
     Node *where;              // the call's first argument: line and file of the compare call
+    int gave_up;              // compiled calls of cmp that left it to the tree walk
 };
+enum { SORT_GIVE_UPS_MAX = 8 };   // then every call of cmp is the tree walk's
 
 }  // namespace
 
 // The compare FUNCTION's verdict on elements r and l (by value).
 static double call_compare(SortJob &job, const Value *r, const Value *l) {
+    double verdict;
+    if (job.gave_up < SORT_GIVE_UPS_MAX) {
+        if (fast_call_two(job.cmp, r, l, &verdict)) return verdict;
+        job.gave_up++;
+    }
     Node args[2] = {};
     const Value *vals[2] = {r, l};
     for (int i = 0; i < 2; i++) {
@@ -355,7 +363,7 @@ static void bi_sort(Value *res, Node *args, const char *name) {
             if ((kind != V_NUM && kind != V_STR) || a->items[i].kind != kind)
                 orv_fail("%s: only arrays of numbers or of strings", name);
     }
-    SortJob job{a, name, false, nullptr, args};
+    SortJob job{a, name, false, nullptr, args, 0};
     // 2. A FUNCTION's name, or the descending flag.
     if (args->next) {
         TempValue v;
