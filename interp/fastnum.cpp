@@ -739,6 +739,23 @@ FastFn builtin_for(int idx, int n, int *nargs) {
 
 double const_fn(const FNode *f) { return f->ka; }
 
+// UBOUND, LBOUND and SIZE of an array named alone (an array parameter's
+// with PARAM), as arr_query_builtin gives them; the tree walk's error for a
+// bound of an array of several dimensions.
+template <int BI, bool PARAM> double bound_fn(const FNode *f) {
+    const ArrayBlock *a = PARAM ? fast_arrays[f->parr] : f->arr;
+    if (!a) return give_up();
+    if (a->ndims == 1) {
+        if constexpr (BI == BI_SIZE) return (double)a->size[0];
+        else if constexpr (BI == BI_LBOUND) return (double)a->lower[0];
+        else return (double)((long long)a->lower[0] + a->size[0] - 1);
+    }
+    return BI == BI_SIZE ? (double)a->count : give_up();
+}
+template <bool PARAM> FastFn bound_for(int idx) {
+    return idx == BI_SIZE ? bound_fn<BI_SIZE, PARAM> : idx == BI_LBOUND ? bound_fn<BI_LBOUND, PARAM> : bound_fn<BI_UBOUND, PARAM>;
+}
+
 // RND, as core_math draws it; the generator's state is kept first (its
 // root has the journal: a root that gives up puts it back, and the tree
 // walk then draws the same numbers).
@@ -1065,8 +1082,6 @@ ArrayBlock *global_array(Builder &b, Node *x) {
     return e->array;
 }
 
-// One operand into its mode, literal, value binding, parameter or compiled
-// node; with arr, also an element at a variable or a variable plus a literal.
 // PI, TRUE, FALSE and MAXNUM: the number core_math gives, a literal here.
 bool builtin_const(Node *x, double *k) {
     if ((x->kind != N_NAME && (x->kind != N_CALL || x->a)) || name_class(x) != RK_BUILTIN) return false;
@@ -1078,6 +1093,9 @@ bool builtin_const(Node *x, double *k) {
     default: return false;
     }
 }
+
+// One operand into its mode, literal, value binding, parameter or compiled
+// node; with arr, also an element at a variable or a variable plus a literal.
 
 bool compile_operand(Builder &b, Node *x, int depth, int *mode, double *k, const FNode **sub, Value **val, int *pos,
                      ArrayBlock **arr = nullptr) {
@@ -1467,6 +1485,22 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
         }
         if (x->a && name_class(x) == RK_BUILTIN && x->op == BI_INSTR) {
             if (!compile_instr(b, x, depth, f)) return nullptr;
+            break;
+        }
+        if (x->a && !x->a->next && name_class(x) == RK_BUILTIN &&
+            (x->op == BI_UBOUND || x->op == BI_LBOUND || x->op == BI_SIZE)) {   // of an array named alone
+            Node *a = x->a;
+            if (a->kind != N_NAME || name_class(a) != RK_VAR) return nullptr;
+            if (b.proc && (f->parr = array_param(b, a->text)) >= 0) {
+                f->fn = bound_for<true>(x->op);
+            } else if (b.proc) {
+                if (!(f->arr = global_array(b, a))) return nullptr;
+                f->fn = bound_for<false>(x->op);
+            } else {
+                b.binds.push_back(Bind{a, nullptr, &f->arr, 0});
+                b.inner.push_back(a);
+                f->fn = bound_for<false>(x->op);
+            }
             break;
         }
         if (x->a && name_class(x) == RK_BUILTIN) {
