@@ -2192,29 +2192,42 @@ bool store_append(const FastRoot *r) {
     return !fast_bad && list_append_num(r->target->arr, v);
 }
 
+// The same to a list that is a field of a record (rec.items), found where
+// the field is at each run.
+bool store_append_field(const FastRoot *r) {
+    fast_bad = false;
+    double v = r->top->fn(r->top);
+    if (fast_bad) return false;
+    const Value *f = r->target->loc(r->target);
+    if (fast_bad || !f || f->kind != V_ARR || !f->ref) return false;
+    return list_append_num((ArrayBlock *)f->ref, v);
+}
+
 // Compiles the statement s (N_BUILTIN_STMT) into its FastRoot when it is
-// APPEND(list, x) with a list named plainly, without "$", and a value that
-// compiles and whose calls change no variable; else marks it FAST_NONE.
+// APPEND(list, x) with a list named plainly or a record's field, without
+// "$", and a value that compiles and whose calls change no variable; else
+// marks it FAST_NONE.
 void compile_append(Node *s) {
     s->fast = FAST_NONE;
     Node *c = s->a;
     if (c->kind != N_CALL || c->ref_kind != RK_BUILTIN || c->op != BI_APPEND) return;
     Node *list = c->a;
     if (!list || !list->next || list->next->next) return;   // the ordinary way counts them
-    if (list->kind != N_NAME || name_class(list) != RK_VAR || orv_is_str_name(list->text)) return;
+    bool field = list->kind == N_FIELD && !(list->flag & 1);
+    if (orv_is_str_name(list->text) || (!field && (list->kind != N_NAME || name_class(list) != RK_VAR))) return;
     Builder b;
     later_name = nullptr;
     FNode *top = compile_node(b, list->next, 0);
-    if (!top) {
+    FNode *target = top && field ? compile_base(b, list, 0) : top ? new_fnode() : nullptr;
+    if (!target) {
         if (later_name) s->fast = nullptr;   // as compile does
         return;
     }
     if (b.writes) return;
-    FNode *target = new_fnode();
-    b.binds.push_back(Bind{list, nullptr, &target->arr, 0});
+    if (!field) b.binds.push_back(Bind{list, nullptr, &target->arr, 0});
     FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
     r->target = target;
-    r->store = store_append;
+    r->store = field ? store_append_field : store_append;
     s->fast = finish_root(r, b, top, list->next);
 }
 
