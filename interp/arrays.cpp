@@ -1007,6 +1007,18 @@ bool list_append_num(ArrayBlock *a, double x) {
     return true;
 }
 
+bool list_append_text(ArrayBlock *a, char *text) {
+    if (a->ndims != 1 || a->elem_type || a->pins > 0 || a->count >= INT32_MAX - 1) return false;
+    list_grow(a, "");
+    Value *v = &a->items[a->count];
+    *v = vnum(0);
+    v->kind = V_STR;
+    v->str = text;
+    a->count++;
+    a->size[0]++;
+    return true;
+}
+
 static bool same_value(const Value *x, const Value *v) {
     if (x->kind != v->kind) return false;
     if (x->kind == V_NUM) return x->num == v->num;

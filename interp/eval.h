@@ -131,6 +131,9 @@ void list_builtin(Value *res, int idx, Node *args, const char *name);
 // list of records, not one dimension, SORT working on it, the largest size).
 // Never raises.
 bool list_append_num(ArrayBlock *a, double x);
+// The same for a list of texts: the heap text (nullptr for "") becomes its
+// new last element; false, the text not taken, where list_append_num's are.
+bool list_append_text(ArrayBlock *a, char *text);
 
 // ---- Variables (vars.cpp) ----
 // Lookup in the current scope: the local table, the outer one, the EXTERNAL

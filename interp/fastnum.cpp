@@ -2203,16 +2203,66 @@ bool store_append_field(const FastRoot *r) {
     return list_append_num((ArrayBlock *)f->ref, v);
 }
 
+// APPEND(list$, pieces) to a list of texts named plainly: the pieces joined
+// into a new block (an empty text as none), as the tree walk's value, which
+// becomes the list's last element.
+bool store_append_text(const FastRoot *r) {
+    fast_bad = false;
+    JoinPieces j;
+    if (!join_find(r->top, &j)) return false;
+    char *to = nullptr;
+    if (j.n) {
+        if (!(to = (char *)malloc(j.n + 1))) return false;
+        join_copy(r->top, &j, to);
+    }
+    if (list_append_text(r->target->arr, to)) return true;
+    free(to);
+    return false;
+}
+
+// APPEND(list$, x) with x a piece or a join of up to APPEND_PIECES of them
+// (as "t$ = ..." compiles them) whose calls change nothing.
+void compile_append_text(Node *s, Node *list) {
+    Node *joins[APPEND_PIECES], *l;
+    int n = join_chain(list->next, joins, APPEND_PIECES - 1, &l);
+    if (n < 0) return;
+    Builder b;
+    later_name = nullptr;
+    FNode *h = new_fnode();
+    h->nidx = n + 1;
+    bool compiled = (h->idx[0] = compile_piece(b, l, 0)) != nullptr;
+    for (int i = 0; i < n && compiled; i++) {
+        compiled = (h->idx[i + 1] = compile_piece(b, joins[n - 1 - i]->b, 0)) != nullptr;
+        b.inner.push_back(joins[i]);
+    }
+    if (!compiled) {
+        if (later_name) s->fast = nullptr;   // as compile does
+        return;
+    }
+    if (b.calls || b.writes) return;
+    FNode *target = new_fnode();
+    b.binds.push_back(Bind{list, nullptr, &target->arr, 0});
+    FastRoot *r = (FastRoot *)tree_alloc(sizeof(FastRoot));
+    r->target = target;
+    r->store = store_append_text;
+    s->fast = finish_root(r, b, h, list->next);
+}
+
 // Compiles the statement s (N_BUILTIN_STMT) into its FastRoot when it is
 // APPEND(list, x) with a list named plainly or a record's field, without
-// "$", and a value that compiles and whose calls change no variable; else
-// marks it FAST_NONE.
+// "$", and a value that compiles and whose calls change no variable, or
+// with a list of texts named plainly (compile_append_text); else marks it
+// FAST_NONE.
 void compile_append(Node *s) {
     s->fast = FAST_NONE;
     Node *c = s->a;
     if (c->kind != N_CALL || c->ref_kind != RK_BUILTIN || c->op != BI_APPEND) return;
     Node *list = c->a;
     if (!list || !list->next || list->next->next) return;   // the ordinary way counts them
+    if (list->kind == N_NAME && name_class(list) == RK_VAR && orv_is_str_name(list->text)) {
+        compile_append_text(s, list);
+        return;
+    }
     bool field = list->kind == N_FIELD && !(list->flag & 1);
     if (orv_is_str_name(list->text) || (!field && (list->kind != N_NAME || name_class(list) != RK_VAR))) return;
     Builder b;
