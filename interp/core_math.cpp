@@ -68,6 +68,14 @@ static void radix_builtin(Value *res, Value *args, int n, int base, const char *
     vstr(res, buf);
 }
 
+double orv_square(double x) {
+    // x of 26 significant bits or fewer (Veltkamp's split leaves nothing
+    // below them): its square is exact, the double pow gives.
+    double p = x * x, c = 134217729.0 * x;
+    if (c - (c - x) == x && p >= 0x1p-1000 && p < 0x1p1000) return p;
+    return orv_m_pow(x, 2);
+}
+
 // ---- The built-ins ----
 
 bool core_math(Value *res, int idx, Value *args, int n, const char *name) {

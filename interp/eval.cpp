@@ -108,7 +108,7 @@ static double arith(int op, double x, double y) {
     case OP_POW:
         if (x == 0 && y < 0) orv_fail("Zero to a negative power");
         if (x < 0 && y != floor(y)) orv_fail("Negative number to a non-integer power");
-        return checked(orv_m_pow(x, y));   // the same bits on both builds
+        return checked(orv_pow(x, y));   // the same bits on both builds
     default: orv_fail("Internal error: unknown operator %d", op);
     }
 }

@@ -238,7 +238,7 @@ template <int OP> inline double apply(double x, double y) {
     else if constexpr (OP == OP_MOD) return y == 0 ? give_up() : fin(x - std::floor(x / y) * y);
     else if constexpr (OP == OP_POW) {
         if ((x == 0 && y < 0) || (x < 0 && y != std::floor(y))) return give_up();
-        return fin(orv_m_pow(x, y));
+        return fin(orv_pow(x, y));
     } else return cmp_holds<OP>(x, y) ? 1 : 0;
 }
 

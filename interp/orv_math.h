@@ -47,3 +47,10 @@ inline double orv_m_log10(double x) { return std::log10(x); }
 inline double orv_m_log2(double x) { return std::log2(x); }
 inline double orv_m_pow(double x, double y) { return std::pow(x, y); }
 #endif
+
+// x ^ y as the `^` operator computes it: pow's result. For y = 2 and an x
+// whose square is exact (x of 26 significant bits or fewer: whole numbers
+// below 2^26, halves, ...) that is x * x, which pow gives for every such x
+// (pow(x, 2) and x * x differ for some 0.1% of other x).
+double orv_square(double x);   // x ^ 2 (core_math.cpp)
+inline double orv_pow(double x, double y) { return y == 2 ? orv_square(x) : orv_m_pow(x, y); }
