@@ -3934,22 +3934,30 @@ static bool stmt_first(Node *s, void (*compile)(Node *)) {
     return r->ctx == var_ctx || fast_bind_params(r) || bind(r);
 }
 
-bool fast_call_two(Proc *p, const Value *a, const Value *b, double *out) {
-    if (p->fast == FAST_NONE || p->fast == FAST_LATER || !p->is_function || orv_is_str_name(p->name)) return false;
+void fast_two_prepare(FastTwo *t, Proc *p) {
+    *t = FastTwo{p, p->is_function && !orv_is_str_name(p->name), {false, false}};
+    int n = 0;
+    for (const Node *q = p->params; q; q = q->next, n++) {
+        if (n == 2 || q->b) t->fits = false;   // the tree walk's count check, or a record parameter
+        else t->text[n] = orv_is_str_name(q->text);
+    }
+    if (n != 2) t->fits = false;
+}
+
+bool fast_call_two(const FastTwo *t, const Value *a, const Value *b, double *out) {
+    Proc *p = t->proc;
+    if (!t->fits || p->fast == FAST_NONE || p->fast == FAST_LATER) return false;
     FastProc *fp = proc_get(p);
     if (!fp || !fp->steps || fp->writes) return false;
     const Value *vals[2] = {a, b};
     double frame[FAST_FRAME_MAX];
     Value *records[FAST_PARAMS_MAX] = {};
-    int n = 0;
-    for (const Node *q = p->params; q; q = q->next, n++) {
-        if (n == 2 || q->b) return false;   // the tree walk's count check, or a record parameter
-        bool text = orv_is_str_name(q->text);
+    for (int n = 0; n < 2; n++) {
+        bool text = t->text[n];
         if (text != (vals[n]->kind == V_STR) || (!text && vals[n]->kind != V_NUM)) return false;
         frame[n] = text ? 0 : vals[n]->num;
         if (text) records[n] = const_cast<Value *>(vals[n]);   // read where it is: no body changes a text
     }
-    if (n != 2) return false;
     FNode call{};
     call.proc = fp;
     call.nidx = 2;

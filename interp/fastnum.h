@@ -103,11 +103,19 @@ bool fast_num_run(Node *n, double *x);
 // must make the call. Never raises; no effects.
 bool fast_text_call(Node *n, Value *out);
 void fast_compile_selector(Node *n);   // a SELECT's selector that is a variable alone
-// A call of the FUNCTION p with the numbers or texts a and b, by value (SORT's
-// compare FUNCTION): true with its number in *out when p's body compiles,
-// changes nothing outside its frame and ran to its end; false when the tree
-// walk must make the call. Never raises; no effects.
-bool fast_call_two(Proc *p, const Value *a, const Value *b, double *out);
+// A call of the FUNCTION proc with the numbers or texts a and b, by value
+// (SORT's compare FUNCTION): true with its number in *out when its body
+// compiles, changes nothing outside its frame and ran to its end; false when
+// the tree walk must make the call. Never raises; no effects. What the call
+// needs of proc is looked at once (fast_two_prepare): whether it is a
+// numeric FUNCTION of two parameters, numbers or texts, and which are texts.
+struct FastTwo {
+    Proc *proc;
+    bool fits;
+    bool text[2];
+};
+void fast_two_prepare(FastTwo *t, Proc *p);
+bool fast_call_two(const FastTwo *t, const Value *a, const Value *b, double *out);
 bool fast_let_run(Node *s);
 void fast_gave_up(Node *n);
 

@@ -297,6 +297,7 @@ struct SortJob {
     Proc *cmp;                // compare FUNCTION, or nullptr
     Node *where;              // the call's first argument: line and file of the compare call
     int gave_up;              // compiled calls of cmp that left it to the tree walk
+    FastTwo two;              // cmp as the compiled call sees it
 };
 enum { SORT_GIVE_UPS_MAX = 8 };   // then every call of cmp is the tree walk's
 
@@ -306,7 +307,7 @@ enum { SORT_GIVE_UPS_MAX = 8 };   // then every call of cmp is the tree walk's
 static double call_compare(SortJob &job, const Value *r, const Value *l) {
     double verdict;
     if (job.gave_up < SORT_GIVE_UPS_MAX) {
-        if (fast_call_two(job.cmp, r, l, &verdict)) return verdict;
+        if (fast_call_two(&job.two, r, l, &verdict)) return verdict;
         job.gave_up++;
     }
     Node args[2] = {};
@@ -363,7 +364,7 @@ static void bi_sort(Value *res, Node *args, const char *name) {
             if ((kind != V_NUM && kind != V_STR) || a->items[i].kind != kind)
                 orv_fail("%s: only arrays of numbers or of strings", name);
     }
-    SortJob job{a, name, false, nullptr, args, 0};
+    SortJob job{a, name, false, nullptr, args, 0, {}};
     // 2. A FUNCTION's name, or the descending flag.
     if (args->next) {
         TempValue v;
@@ -386,6 +387,7 @@ static void bi_sort(Value *res, Node *args, const char *name) {
             if (!p || !p->is_function || (len && upper[len - 1] == '$'))
                 orv_fail("%s: %s must be a FUNCTION that returns a number", name, fname.c_str());
             job.cmp = p;
+            fast_two_prepare(&job.two, p);
         } else if (v.v.kind == V_NUM) {
             job.desc = v.v.num != 0;
         } else {
