@@ -548,6 +548,19 @@ inline Value *piece_leaf_text(const FNode *f) {
     return fast_bad || !v || v->kind != V_STR ? nullptr : v;
 }
 
+// leaf(a:b) of the text p: the characters a to b, as eval_substr counts them.
+[[gnu::noinline]] bool piece_sub(const FNode *f, const char *p, TextPiece *out) {
+    double a = f->nb->fn(f->nb), b = f->idx[0]->fn(f->idx[0]);
+    if (fast_bad) return false;
+    long long first = round_ll(a), last = round_ll(b);
+    if (first < 1) first = 1;
+    size_t from = 0, bytes = 0;
+    if (last >= first) text_mid_z(p, (double)first, (double)(last - first + 1), &from, &bytes);
+    out->p = p + from;
+    out->len = bytes;
+    return true;
+}
+
 // One piece (its kind in pa; na its leaf's location, or CHR$'s or STR$'s
 // number; nb and idx[0] the numbers of MID$ and of a substring, nb that of
 // LEFT$ and RIGHT$;
@@ -585,18 +598,8 @@ inline bool piece_text(const FNode *f, TextPiece *out, char *buf) {
         out->len = bytes;
         return true;
     }
-    case PIECE_SUB: {   // leaf(a:b): the characters a to b, as eval_substr counts them
-        double a = f->nb->fn(f->nb), b = f->idx[0]->fn(f->idx[0]);
-        if (fast_bad) return false;
-        long long first = round_ll(a), last = round_ll(b);
-        if (first < 1) first = 1;
-        size_t from = 0, bytes = 0;
-        if (last >= first) text_mid_z(p, (double)first, (double)(last - first + 1), &from, &bytes);
-        out->p = p + from;
-        out->len = bytes;
-        return true;
-    }
     default: {
+        if (f->pa == PIECE_SUB) return piece_sub(f, p, out);
         double x = f->nb->fn(f->nb);
         if (fast_bad) return false;
         int k = orv_to_int(x);
@@ -1976,7 +1979,7 @@ struct JoinPieces {
     char bufs[APPEND_PIECES][NUM_BUF];
     size_t n;
 };
-bool join_find(const FNode *h, JoinPieces *j, CallText *own = nullptr) {
+[[gnu::always_inline]] inline bool join_find(const FNode *h, JoinPieces *j, CallText *own = nullptr) {
     j->n = 0;
     for (int i = 0; i < h->nidx; i++) {
         bool found = own ? piece_or_call(h->idx[i], &j->pieces[i], j->bufs[i], &own[i])
@@ -1987,7 +1990,7 @@ bool join_find(const FNode *h, JoinPieces *j, CallText *own = nullptr) {
     }
     return true;
 }
-void join_copy(const FNode *h, const JoinPieces *j, char *to) {
+[[gnu::always_inline]] inline void join_copy(const FNode *h, const JoinPieces *j, char *to) {
     size_t at = 0;
     for (int i = 0; i < h->nidx; i++) {
         copy_bytes(to + at, j->pieces[i].p, j->pieces[i].len);
