@@ -59,7 +59,6 @@ static const char *type_name_of(const Value *v) {
     return r && r->type ? r->type->name : "?";
 }
 
-// s$(from:to) = text: keeps the head before from and the tail after to.
 // The byte offset of character k (from 0) of the len bytes of the text
 // block s: a byte a character through its known ASCII start.
 static size_t char_offset(const char *s, size_t len, long long k) {
@@ -69,6 +68,7 @@ static size_t char_offset(const char *s, size_t len, long long k) {
     return known + u8_advance(s + known, len - known, k - (long long)known);
 }
 
+// s$(from:to) = text: keeps the head before from and the tail after to.
 static void assign_substr(Node *t, const Value *v) {
     if (v->kind == V_REC) orv_fail("A structure cannot be assigned to a string variable");
     if (v->kind != V_STR) orv_fail("Substrings apply only to strings");
