@@ -2064,16 +2064,26 @@ double text_return_fn(const FNode *h) {
 // A text FUNCTION's RETURN value e as its pieces (a piece, or a join of up
 // to APPEND_PIECES of them) in the holder's idx, made by text_return_fn;
 // or nullptr.
-const FNode *compile_text_result(Builder &b, Node *e) {
+// The text e, a piece or a join of up to APPEND_PIECES of them, as a holder
+// of its pieces in idx, first to last, each compiled by piece; or nullptr.
+// With inner, the joins are parts of the root being made (Builder.inner).
+FNode *compile_pieces_holder(Builder &b, Node *e, FNode *(*piece)(Builder &, Node *, int), bool inner) {
     Node *joins[APPEND_PIECES], *l;
     int n = join_chain(e, joins, APPEND_PIECES - 1, &l);
     if (n < 0) return nullptr;
     FNode *h = new_fnode();
     h->nidx = n + 1;
-    if (!(h->idx[0] = compile_piece_call(b, l, 0))) return nullptr;
-    for (int i = 0; i < n; i++)
-        if (!(h->idx[i + 1] = compile_piece_call(b, joins[n - 1 - i]->b, 0))) return nullptr;
-    h->fn = text_return_fn;
+    if (!(h->idx[0] = piece(b, l, 0))) return nullptr;
+    for (int i = 0; i < n; i++) {
+        if (!(h->idx[i + 1] = piece(b, joins[n - 1 - i]->b, 0))) return nullptr;
+        if (inner) b.inner.push_back(joins[i]);
+    }
+    return h;
+}
+
+const FNode *compile_text_result(Builder &b, Node *e) {
+    FNode *h = compile_pieces_holder(b, e, compile_piece_call, false);
+    if (h) h->fn = text_return_fn;
     return h;
 }
 
@@ -2226,19 +2236,10 @@ bool store_append_text(const FastRoot *r) {
 // APPEND(list$, x) with x a piece or a join of up to APPEND_PIECES of them
 // (as "t$ = ..." compiles them) whose calls change nothing.
 void compile_append_text(Node *s, Node *list) {
-    Node *joins[APPEND_PIECES], *l;
-    int n = join_chain(list->next, joins, APPEND_PIECES - 1, &l);
-    if (n < 0) return;
     Builder b;
     later_name = nullptr;
-    FNode *h = new_fnode();
-    h->nidx = n + 1;
-    bool compiled = (h->idx[0] = compile_piece(b, l, 0)) != nullptr;
-    for (int i = 0; i < n && compiled; i++) {
-        compiled = (h->idx[i + 1] = compile_piece(b, joins[n - 1 - i]->b, 0)) != nullptr;
-        b.inner.push_back(joins[i]);
-    }
-    if (!compiled) {
+    FNode *h = compile_pieces_holder(b, list->next, compile_piece, true);
+    if (!h) {
         if (later_name) s->fast = nullptr;   // as compile does
         return;
     }
