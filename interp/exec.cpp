@@ -2282,7 +2282,7 @@ int exec_block(Node *first) {
     return run_chain(first);
 }
 
-static int exec_try(Node *s) {
+[[gnu::noinline]] static int exec_try(Node *s) {
     // 1. What an error must find again as it was.
     Scope *saved_sc = sc;
     int saved_depth = depth;
@@ -2296,7 +2296,8 @@ static int exec_try(Node *s) {
     } level;
     // 2. The TRY block; EXIT and RETURN pass through.
     try {
-        return exec_block(s->a);
+        stack_guard();
+        return run_chain(s->a);   // not exec_block: an error unwinds one frame fewer
     } catch (OrvError &) {
         if (my_level <= try_floor) throw;   // suspended by an event loop: to the top level
         // 3. Caught: the calls abandoned on the way have released their scopes.

@@ -601,6 +601,7 @@ int u8_enc(uint32_t cp, char *out) {
 size_t u8_cut(const char *s, size_t max_bytes) {
     size_t pos = 0;
     uint32_t cp;
+    while (pos < max_bytes && (unsigned char)(s[pos] - 1) < 0x7F) pos++;   // ASCII: a byte is a character
     for (;;) {
         int k = u8_dec(s + pos, &cp);
         if (k == 0 || pos + (size_t)k > max_bytes) return pos;
