@@ -157,6 +157,7 @@ extern TextMeasured text_measured;
 // The block of a value's text is freed or may move: what was known of it goes.
 inline void text_block_gone(const void *blk) {
     if (blk == text_grown.blk) text_grown.blk = nullptr;
+#pragma GCC unroll TEXT_ASCII_BLOCKS
     for (TextAscii &a : text_ascii)
         if (blk == a.blk) a.blk = nullptr;
     if (blk == text_measured.blk) text_measured.blk = nullptr;

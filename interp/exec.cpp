@@ -392,13 +392,20 @@ static inline int case_text_order(const TextPiece *sel, const char *t, size_t t_
     return text_order(sel->p, sel->len, t, t_len);
 }
 
+// Whether a text selector equals an item's text: most items differ from it
+// in their first byte or their length, which is looked at before the rest.
+static inline bool case_text_equal(const TextPiece *sel, const char *t, size_t t_len) {
+    if (sel->len == TV_UNMEASURED) return sel->p[0] == t[0] && orv_strcmp(sel->p, t) == 0;
+    return sel->len == t_len && memcmp(sel->p, t, t_len) == 0;
+}
+
 // The same for a text selector and a table of texts.
 static int case_text_item(const CaseTable *t, const TextPiece *sel) {
     for (int k = 0; k < t->n; k++) {
         const CaseItem *ci = &t->items[k];
         bool hit;
         switch (ci->kind) {
-        case CI_VALUE: hit = case_text_order(sel, ci->tv, ci->tv_len) == 0; break;
+        case CI_VALUE: hit = case_text_equal(sel, ci->tv, ci->tv_len); break;
         case CI_RANGE:
             hit = case_text_order(sel, ci->tv, ci->tv_len) >= 0 && case_text_order(sel, ci->tw, ci->tw_len) <= 0;
             break;
