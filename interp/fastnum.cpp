@@ -98,7 +98,9 @@ struct ArrayCopy {
     double *nums;   // a->count numbers
 };
 std::vector<ArrayCopy> journal_arrays;
-ArrayBlock *journal_copied;   // the array copied last (its changes need no entries)
+// The two arrays copied last (their changes need no entries): a sort that
+// merges through a second array changes both in turn.
+ArrayBlock *journal_copied[2];
 
 // Notes the number at d before it changes: false (give up, nothing
 // changed) when there is no room left. A SUB's reference parameter that
@@ -151,7 +153,8 @@ uint32_t journal_round = 1;   // the zeroed slots are no run's
         if (!nums) return false;
         for (int i = 0; i < a->count; i++) nums[i] = a->items[i].num;
         journal_arrays.push_back(ArrayCopy{a, nums});
-        journal_copied = a;
+        journal_copied[1] = journal_copied[0];
+        journal_copied[0] = a;
         return true;
     }
     return journal_note_at(&d->num);
@@ -159,7 +162,7 @@ uint32_t journal_round = 1;   // the zeroed slots are no run's
 // The same for the element d of the array a (no array has a copy before the journal is full).
 [[gnu::always_inline]] inline bool journal_note_elem(Value *d, ArrayBlock *a) {
     if (journal_n < JOURNAL_MAX) return journal_note(d);
-    return a == journal_copied ? d->kind == V_NUM : journal_note_spill(d, a);
+    return a == journal_copied[0] || a == journal_copied[1] ? d->kind == V_NUM : journal_note_spill(d, a);
 }
 
 // RND's generator as it was before the first draw of this run of a root
@@ -179,7 +182,7 @@ uint32_t journal_rnd_old, journal_rnd_round;
     }
     for (const ArrayCopy &c : journal_arrays) free(c.nums);
     journal_arrays.clear();
-    journal_copied = nullptr;
+    journal_copied[0] = journal_copied[1] = nullptr;
     journal_more.clear();
 }
 
