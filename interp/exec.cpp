@@ -501,6 +501,9 @@ static inline void for_store(VarEntry *e, const char *name, double x) {
     v->num = x;
 }
 
+// A FOR's start, limit or step as exec_for evaluates it, a literal read at once.
+[[gnu::always_inline]] static inline double for_value(Node *n) { return n->kind == N_NUM ? n->num : orv_eval_num(n); }
+
 static inline double for_load(VarEntry *e) {
     Value *v = var_value(e);
     if (v->kind == V_STR) orv_fail("Expected a number, found a string");
@@ -1396,10 +1399,10 @@ enum { TIGHT_STEPS = -2, TIGHT_ORDINARY = -3 };
     VarEntry *e = var_node_write(s);
     Value *loc = e->path ? nullptr : (e->alias ? e->alias : &e->value);
     if (e->is_array || !loc || loc->kind != V_NUM) return TIGHT_ORDINARY;
-    double start = orv_eval_num(s->a);
+    double start = for_value(s->a);
     for_store(e, s->text, start);
-    double limit = orv_eval_num(s->b);
-    double step = s->c ? orv_eval_num(s->c) : 1;
+    double limit = for_value(s->b);
+    double step = s->c ? for_value(s->c) : 1;
     if (step == 0) orv_fail("STEP 0 would loop forever");
     if (loc->kind != V_NUM) for_load(e);   // raises, as exec_for's first pass would
     double v = loc->num;
@@ -2000,10 +2003,10 @@ template <bool UP> [[gnu::always_inline]] static inline int for_tight_pick(Node 
     stack_guard();   // the body runs inline, without exec_block's guard
     VarEntry *e = var_node_write(s);
     if (e->is_array) orv_fail("%s is an array - give an index", s->text);
-    double start = orv_eval_num(s->a);
+    double start = for_value(s->a);
     for_store(e, s->text, start);
-    double limit = orv_eval_num(s->b);
-    double step = s->c ? orv_eval_num(s->c) : 1;
+    double limit = for_value(s->b);
+    double step = s->c ? for_value(s->c) : 1;
     if (step == 0) orv_fail("STEP 0 would loop forever");
     // Without a reference path the variable's location is fixed for as long
     // as its entry lives (an entry's alias never changes), and the entry
