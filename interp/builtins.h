@@ -162,6 +162,10 @@ inline void text_block_gone(const void *blk) {
         if (blk == a.blk) a.blk = nullptr;
     if (blk == text_measured.blk) text_measured.blk = nullptr;
 }
+// Whether an old block known to hold have bytes (its text and terminator)
+// takes a new text of len bytes in place: it is that big and not much
+// bigger (texts of a sort trade places so).
+inline bool block_takes(size_t have, size_t len) { return have >= len + 1 && have <= 2 * len + 64; }
 // The number of ASCII characters that the text p starts with, measured at
 // least up to the byte want when they reach it (text_ascii remembers how far
 // they were measured, for the next call on the same block).

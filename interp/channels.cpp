@@ -154,41 +154,41 @@ static int read_byte(Channel *ch) {
     return c;
 }
 
-char *chan_line(Channel *ch) {
+const char *chan_line_view(Channel *ch, size_t *len_out) {
     chan_dir_read(ch);
     // Kept from line to line: a long line is not grown again for every line.
     static char *line = nullptr;
     static size_t cap = 0;
-    FILE *f = ch->file;
-    int c = fsys_getc(f);
-    if (c == EOF) {
+    long long got = fsys_read_line(ch->file, &line, &cap);
+    if (got < 0) {
+        if (!feof(ch->file) && !ferror(ch->file)) orv_out_of_memory();
         read_byte_end(ch);
         return nullptr;
     }
-    size_t len = 0;
-    for (; c != '\n'; c = fsys_getc(f)) {
-        if (c == EOF) {
-            read_byte_end(ch);
-            break;
-        }
-        if (c == '\r') continue;
-        if (c == 0) {   // a text ends at its first zero byte: the rest of the line is read past
-            while ((c = fsys_getc(f)) != '\n')
-                if (c == EOF) {
-                    read_byte_end(ch);
-                    break;
-                }
-            break;
-        }
-        if (len + 1 >= cap) {
-            cap = cap ? cap * 2 : 256;
-            line = (char *)orv_xrealloc(line, cap);
-        }
-        line[len++] = (char)c;
+    size_t len = (size_t)got;
+    if (line[len - 1] == '\n') len--;
+    else read_byte_end(ch);   // the last line, without a line feed: the stream ended
+    // A text ends at its first zero byte (the rest of the line is read past),
+    // and carriage returns are dropped wherever they are.
+    const char *zero = (const char *)memchr(line, 0, len);
+    if (zero) len = (size_t)(zero - line);
+    if (memchr(line, '\r', len)) {
+        size_t kept = 0;
+        for (size_t i = 0; i < len; i++)
+            if (line[i] != '\r') line[kept++] = line[i];
+        len = kept;
     }
+    line[len] = 0;
+    *len_out = len;
+    return line;
+}
+
+char *chan_line(Channel *ch) {
+    size_t len;
+    const char *line = chan_line_view(ch, &len);
+    if (!line) return nullptr;
     char *text = (char *)orv_xmalloc(len + 1);
-    if (len) memcpy(text, line, len);
-    text[len] = 0;
+    memcpy(text, line, len + 1);
     return text;
 }
 

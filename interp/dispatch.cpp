@@ -492,10 +492,18 @@ static void view_result(Value *out, TextView *tv) {
     out->str = t;
 }
 
-// The text built-ins on views; false, having evaluated nothing, for any
-// other call (which then takes the general way below).
+// The text built-ins on views, and EOF; false, having evaluated nothing, for
+// any other call (which then takes the general way below).
 static bool lean_builtin(Value *out, int idx, Node *args) {
     switch (idx) {
+    case BI_EOF: {   // the test of every reading loop: its one number, as eval_args and orv_argn take it
+        if (arg_count(args) != 1) return false;
+        double x;
+        TempValue v;
+        if (!eval_num_or(args, &x, &v.v)) orv_fail("%s: argument %d must be a number", "EOF", 1);
+        out->num = chan_more_data(chan_get(x)) ? 0 : 1;
+        return true;
+    }
     case BI_LEN: case BI_ASC: {
         if (arg_count(args) != 1) return false;
         TextView v;
@@ -745,7 +753,7 @@ void call_builtin(Value *out, int idx, Node *args) {
         }
     } guard{out};
     *out = vnum(0);
-    if (a == AREA_CORE && lean_builtin(out, idx, args)) {
+    if ((a == AREA_CORE || idx == BI_EOF) && lean_builtin(out, idx, args)) {
         guard.done = true;
         return;
     }

@@ -171,6 +171,37 @@ void assign_take(Node *t, Value *v) {
     *v = vnum(0);
 }
 
+static char *text_copy(const char *bytes, size_t len) {
+    char *t = (char *)orv_xmalloc(len + 1);
+    memcpy(t, bytes, len);
+    t[len] = 0;
+    return t;
+}
+
+void assign_text_bytes(Node *t, const char *bytes, size_t len) {
+    TempValue v;
+    if (function_result_target(t) || t->kind == N_SUBSTR) {
+        vstr_take(&v.v, text_copy(bytes, len));
+        assign(t, &v.v);
+        return;
+    }
+    Value *dst = lvalue_ptr(t);
+    if (dst->kind == V_STR && dst->str && len && block_takes(orv_strlen(dst->str) + 1, len)) {
+        text_block_gone(dst->str);   // its text changes in place
+        memcpy(dst->str, bytes, len);
+        dst->str[len] = 0;
+        return;
+    }
+    vstr_take(&v.v, text_copy(bytes, len));
+    if (dst->kind != V_STR) {   // store_checked's messages
+        store_checked(t, dst, &v.v);
+        return;
+    }
+    vfree(dst);
+    *dst = v.v;
+    v.v = vnum(0);
+}
+
 // ---- statements ----------------------------------------------------------------
 
 static inline void serve_stop() {

@@ -19,6 +19,10 @@ void assign(Node *target, const Value *value);
 // element or field it moves instead of being copied (value is then number
 // 0); anything else is assign's. The same checks, in the same order.
 void assign_take(Node *target, Value *value);
+// assign_take of a text that is len bytes at bytes (no zero byte among them):
+// into the old block of a string target when it holds the text, so that a
+// loop reading line after line into one variable allocates nothing.
+void assign_text_bytes(Node *target, const char *bytes, size_t len);
 
 // Error state that ERR$, ERRLINE and ERRCODE read.
 extern char last_err[1024];

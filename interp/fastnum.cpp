@@ -1780,11 +1780,6 @@ inline void copy_bytes(char *to, const char *from, size_t n) {
     }
 }
 
-// Whether an old block known to hold have bytes (its text and terminator)
-// takes a new text of len bytes in place: it is that big and not much
-// bigger (texts of a sort trade places so).
-inline bool block_takes(size_t have, size_t len) { return have >= len + 1 && have <= 2 * len + 64; }
-
 // The store of a compiled copy of one text into another ("t$ = w$(j)"): a
 // copy of the text, as exec_let stores an evaluated one, the old block
 // freed. Gives up where exec_let would raise or could run out of memory.

@@ -235,11 +235,10 @@ static void chan_line_input_n(int n, Node *targets) {
         if (!target_is_text(t)) orv_fail("LINE INPUT requires a string variable");
     chan_drop_fields(ch);
     for (Node *t = targets; t; t = t->next) {
-        char *line = chan_line(ch);
+        size_t len;
+        const char *line = chan_line_view(ch, &len);
         if (!line) orv_fail("End of file on channel #%d", n);
-        TempValue v;
-        vstr_take(&v.v, line);
-        assign_take(t, &v.v);
+        assign_text_bytes(t, line, len);
     }
 }
 

@@ -60,6 +60,9 @@ int chan_more_data(Channel *ch);
 // The next line without its line feed, carriage returns removed, as a heap
 // text (the caller frees it), or nullptr at the end of the file.
 char *chan_line(Channel *ch);
+// The same line as len bytes in a buffer of the channels' own, terminated,
+// valid until the next line is read: nothing to free.
+const char *chan_line_view(Channel *ch, size_t *len);
 // The next input field for INPUT # / READ # (a line is read and split when no
 // buffered field is left; "End of file on channel #%d" at the end). The
 // returned text stays valid until the next field is taken.

@@ -294,10 +294,32 @@ static inline bool ascii8(const unsigned char *p) {
     return (w & 0x8080808080808080ull) == 0;
 }
 
-// The length of the whole ASCII words at p, within room bytes.
+// How many bytes at p, within room, are ASCII before the first that is not
+// (a zero byte, which no text holds, stops the count only where the bytes
+// are looked at one at a time). Blocks of 16 or 8 bytes are looked at
+// together; the bytes after the last whole block are read with the block
+// that ends at room, and a short text is looked at byte by byte.
 static inline size_t ascii_run(const unsigned char *p, size_t room) {
     size_t run = 0;
-    while (room - run >= 8 && ascii8(p + run)) run += 8;
+#ifdef __SSE2__
+    if (room >= 16) {
+        for (; room - run >= 16; run += 16) {
+            unsigned high = (unsigned)_mm_movemask_epi8(_mm_loadu_si128((const __m128i *)(p + run)));
+            if (high) return run + (size_t)__builtin_ctz(high);
+        }
+        if (run == room) return run;
+        // Bit i: the byte at room - 16 + i; those before run are ASCII.
+        unsigned high = (unsigned)_mm_movemask_epi8(_mm_loadu_si128((const __m128i *)(p + room - 16)));
+        return high ? room - 16 + (size_t)__builtin_ctz(high) : room;
+    }
+#endif
+    if (room >= 8) {
+        for (; room - run >= 8; run += 8)
+            if (!ascii8(p + run)) goto bytes;
+        if (run == room || ascii8(p + room - 8)) return room;
+    }
+bytes:
+    while (run < room && (unsigned char)(p[run] - 1) < 0x7F) run++;
     return run;
 }
 

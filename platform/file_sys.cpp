@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <cstdlib>
 
 int fsys_seek(FILE *f, int64_t pos, int whence) {
     return _fseeki64(f, pos, whence) == 0 ? 0 : -1;
@@ -34,4 +35,22 @@ int fsys_truncate(FILE *f, int64_t size) {
 
 int fsys_remove(const char *path) {
     return remove(path) == 0 ? 0 : -1;
+}
+
+long long fsys_read_line(FILE *f, char **buf, size_t *cap) {
+    size_t len = 0;
+    for (int c; (c = fsys_getc(f)) != EOF;) {
+        if (len + 2 > *cap) {
+            size_t more = *cap ? *cap * 2 : 256;
+            char *grown = (char *)realloc(*buf, more);
+            if (!grown) return -1;
+            *buf = grown;
+            *cap = more;
+        }
+        (*buf)[len++] = (char)c;
+        if (c == '\n') break;
+    }
+    if (len == 0) return -1;
+    (*buf)[len] = 0;
+    return (long long)len;
 }

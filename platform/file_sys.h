@@ -24,6 +24,13 @@ FILE *fsys_open_read(const char *path);
 int fsys_truncate(FILE *f, int64_t size);
 // Deletes a file; a folder is refused. Returns 0 or -1.
 int fsys_remove(const char *path);
+// Reads the bytes up to and including the next line feed, or to the end of
+// the stream, into *buf (grown with realloc, *cap its size; terminated after
+// the bytes, which may hold zero bytes). Returns how many bytes were read, or
+// -1 when none were (the end of the stream or an error: feof and ferror
+// tell) or memory ran out (neither). The stream's flags are left as they are.
+// The stream's lock is taken once for the line at most, not for each byte.
+long long fsys_read_line(FILE *f, char **buf, size_t *cap);
 // The next byte of the stream or EOF, as getc, without taking the stream's
 // lock: a channel's stream is used by the interpreter's thread only.
 inline int fsys_getc(FILE *f) {

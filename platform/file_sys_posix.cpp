@@ -43,3 +43,8 @@ int fsys_truncate(FILE *f, int64_t size) {
 int fsys_remove(const char *path) {
     return unlink(path) == 0 ? 0 : -1;
 }
+
+long long fsys_read_line(FILE *f, char **buf, size_t *cap) {
+    ssize_t n = getline(buf, cap, f);
+    return n < 0 ? -1 : (long long)n;
+}

@@ -108,6 +108,10 @@ TEST(Utf8Scan, TrickyTextsAgreeWithTheDefinition) {
         "\x80\x80\x80\x80\x80\x80\x80\x80\x80", // nothing but continuation bytes
         "\xFF\xFE\xC0\xC1\xF5" + pad8,
         "h\xC3\xA9llo w\xC3\xB6rld, \xE2\x82\xAC 12 \xF0\x9F\x98\x80 and more ASCII after it",
+        pad8 + pad8 + "\xC3\xA9" + pad7,             // a character just after a block of 16
+        pad8 + pad7 + "\xC3\xA9" + pad8,             // ... across the end of one
+        pad8 + pad8 + pad8 + "\x80",                 // the last byte of a tail read with the block before it
+        pad8 + "\xE2\x82\xAC" + pad8 + pad8 + pad7,  // a character inside the first block, a long tail after it
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(testing::Message() << "case of " << t.size() << " bytes");

@@ -54,3 +54,39 @@ NEXT i
 ' expect:  8 VAL: "12 3" is not a number
 ' expect:  9 VAL: "7x" is not a number
 PRINT VAL(LEFT$(STRING$(200, "0") + "5x", 201)); VAL(MID$("ab-12", 3))   ' expect:  5 -12
+
+' Line after line into one variable, each longer or shorter than the text
+' before it (its length and searches read after each), a copy taken
+' between two reads, and lines read into a substring and into a FUNCTION's
+' result.
+OPEN "lines.txt" FOR OUTPUT AS #1
+PRINT #1, STRING$(100, "a") + "é"
+PRINT #1, STRING$(90, "b")
+PRINT #1, STRING$(120, "c") + "x"
+PRINT #1, "short"
+PRINT #1, STRING$(70, "d") + "y"
+PRINT #1, ""
+PRINT #1, "mid"
+PRINT #1, "fn line"
+CLOSE #1
+FUNCTION readone$(ch)
+  LINE INPUT #ch, readone$
+END FUNCTION
+OPEN "lines.txt" FOR INPUT AS #1
+FOR i = 1 TO 6
+  LINE INPUT #1, l$
+  IF i = 2 THEN k$ = l$
+  PRINT LEN(l$); INSTR(l$, "x"); INSTR(l$, "y"); RIGHT$(l$, 1); "|"
+NEXT i
+' expect:  101  0  0 é|
+' expect:  90  0  0 b|
+' expect:  121  121  0 x|
+' expect:  5  0  0 t|
+' expect:  71  0  71 y|
+' expect:  0  0  0 |
+PRINT LEN(k$); LEFT$(k$, 2)   ' expect:  90 bb
+s$ = "[----]"
+LINE INPUT #1, s$(2:4)
+PRINT s$   ' expect: [mid-]
+PRINT readone$(1)   ' expect: fn line
+CLOSE #1
