@@ -110,6 +110,11 @@ static TypeDef *type_or_fail(const char *type_name) {
     return t;
 }
 
+void arr_refill(ArrayBlock *a, const char *name) {
+    for (int32_t i = 0; i < a->count; i++) vfree(&a->items[i]);
+    init_items(a, 0, 0, name && orv_is_str_name(name));
+}
+
 ArrayBlock *arr_make(Node *bounds, const char *name, const char *type_name, int depth) {
     TypeDef *et = type_name ? type_or_fail(type_name) : nullptr;
     return make_block(bounds, name, et, depth, nullptr, 0);

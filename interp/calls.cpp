@@ -11,6 +11,7 @@
 #include "exec.h"
 #include "fastnum.h"
 #include "locate.h"
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -178,11 +179,85 @@ static bool name_taken(const Proc *p, Node *const *locals, int n, const char *na
     return false;
 }
 
-// The plain names (no array, no AS type) of the LOCAL statements that open
-// the body of an internal SUB or FUNCTION: each call binds them beside the
-// parameters, once the defaults are bound, as those statements would before
-// anything else runs (they then find the names there and do nothing). The
-// activation's table then holds only its slots, so it stays settled.
+// A LOCAL array item that a call can make as the statement would, with
+// nothing that could raise: no TYPE and no literal, one to four bounds that
+// are whole number literals (the parser puts CONSTs in their place), in
+// order, for at most LOCAL_SLOT_ELEMS elements.
+enum { LOCAL_SLOT_ELEMS = 4096 };
+static bool small_local_array(const Node *item) {
+    if (!(item->flag & 1) || item->b || item->c || !item->a || item->a->flag == 2) return false;
+    long long total = 1;
+    int d = 0;
+    for (const Node *b = item->a; b; b = b->next, d++) {
+        if (d >= ARR_MAX_DIMS || !b->b || b->b->kind != N_NUM) return false;
+        if (b->a && b->a->kind != N_NUM) return false;
+        double lo = b->a ? b->a->num : b->num, hi = b->b->num;
+        if (lo != std::floor(lo) || hi != std::floor(hi) || hi < lo || lo < -1e6 || hi > 1e6) return false;
+        total *= (long long)(hi - lo) + 1;
+        if (total > LOCAL_SLOT_ELEMS) return false;
+    }
+    return true;
+}
+
+// Whether the block a has the shape that LOCAL makes for the item
+// (small_local_array), with nothing holding on to it.
+static bool local_array_shape(const ArrayBlock *a, const Node *item) {
+    if (a->elem_type || a->pins) return false;
+    long long total = 1;
+    int d = 0;
+    for (const Node *b = item->a; b; b = b->next, d++) {
+        long long lo = (long long)(b->a ? b->a->num : b->num), hi = (long long)b->b->num;
+        if (d >= a->ndims || a->lower[d] != lo || a->size[d] != hi - lo + 1) return false;
+        total *= hi - lo + 1;
+    }
+    return d == a->ndims && a->count == total;
+}
+
+// The procedures that keep spare blocks, for calls_end_of_run.
+static std::vector<Proc *> spare_keepers;
+
+// The array of the leading local i of p for a new call: the block the last
+// call left (its elements set as new), or a new one. A loop over the array
+// in the body then finds it where the last call did and needs no binding.
+static ArrayBlock *local_array_take(Proc *p, int i) {
+    Node *item = p->locals[i];
+    ArrayBlock *a = p->spare_arrays[i];
+    if (!a) return arr_make(item->a, item->text, nullptr, 0);
+    p->spare_arrays[i] = nullptr;
+    arr_refill(a, item->text);
+    return a;
+}
+
+// At the end of a call whose table held only its slots: the blocks of its
+// local arrays that still have the shape LOCAL made are kept for the next
+// call instead of being freed with the frame.
+static void local_arrays_keep(Proc *p, Frame *f) {
+    for (int i = 0; i < p->nlocals; i++) {
+        Node *item = p->locals[i];
+        VarEntry *e = &f->params[p->nparams + i];
+        if (!(item->flag & 1) || p->spare_arrays[i] || !e->is_array || !e->owns_array || !e->array ||
+            !local_array_shape(e->array, item))
+            continue;
+        p->spare_arrays[i] = e->array;
+        e->owns_array = 0;   // the frame's clearing leaves it
+    }
+}
+
+void calls_end_of_run() {
+    for (Proc *p : spare_keepers)
+        for (int i = 0; i < p->nlocals; i++) {
+            arr_free(p->spare_arrays[i]);
+            p->spare_arrays[i] = nullptr;
+        }
+    spare_keepers.clear();
+}
+
+// The plain names (no AS type) and small arrays (small_local_array) of the
+// LOCAL statements that open the body of an internal SUB or FUNCTION: each
+// call binds them beside the parameters, once the defaults are bound, as
+// those statements would before anything else runs (they then find the
+// names there and do nothing). The activation's table then holds only its
+// slots, so it stays settled.
 static void leading_locals_find(Proc *p, int nparams) {
     p->nlocals = 0;
     p->locals = nullptr;
@@ -196,8 +271,8 @@ static void leading_locals_find(Proc *p, int nparams) {
     for (Node *s = p->body; s && s->kind == N_LOCAL; s = s->next) {
         bool all_plain = true;
         for (Node *item = s->a; item; item = item->next) {
-            if ((item->flag & 1) || item->b || item->c) {   // an array or a record: the statement makes it
-                all_plain = false;
+            if (((item->flag & 1) && !small_local_array(item)) || (!(item->flag & 1) && (item->b || item->c))) {
+                all_plain = false;   // a record, or an array the statement makes
                 continue;
             }
             if (!name_taken(p, locals, k, item->text)) locals[k++] = item;
@@ -206,6 +281,12 @@ static void leading_locals_find(Proc *p, int nparams) {
     }
     p->nlocals = k;
     p->locals = locals;
+    for (int i = 0; i < k; i++)
+        if (locals[i]->flag & 1) {
+            p->spare_arrays = (ArrayBlock **)tree_alloc(sizeof(ArrayBlock *) * (size_t)k);
+            spare_keepers.push_back(p);
+            break;
+        }
 }
 
 // ---- FUNCTIONs that only read ----
@@ -247,7 +328,7 @@ static bool own_plain_name(const Proc *p, const char *name) {
     for (const Node *q = p->params; q; q = q->next)
         if (strcmp(q->text, name) == 0) return !(q->flag & 1) && !q->b;
     for (int i = 0; i < p->nlocals; i++)
-        if (strcmp(p->locals[i]->text, name) == 0) return true;
+        if (strcmp(p->locals[i]->text, name) == 0) return !(p->locals[i]->flag & 1);
     return false;
 }
 
@@ -361,7 +442,7 @@ struct CallScope {
     Scope *caller = nullptr;
     uint64_t caller_ctx = 0;   // the caller's name context
     bool entered = false;
-    bool by_value = true;   // no parameter bound by reference or as an array
+    bool by_value = true;   // no parameter bound by reference or as an array, and no local array
     bool plain = true;      // no parameter bound by a reference path (Scope.plain_proc)
     CallScope(Proc *p) : proc(p) {   // proc_facts(p) has run
         frame = frame_free;
@@ -393,6 +474,8 @@ struct CallScope {
         }
         // A table with other names than the parameters (or an EXTERNAL
         // procedure's): every entry of the frame.
+        if (proc->spare_arrays && !scope.unsettled && scope.nslots == proc->nparams + proc->nlocals)
+            local_arrays_keep(proc, frame);
         if (scope.unsettled || proc->is_external) frame_clear_all(frame, &scope, proc);
         else frame_clear_params(frame, proc->param_chains, scope.nslots, by_value);
         frame_free = frame;
@@ -514,7 +597,16 @@ static bool bind_leading_locals(CallScope *cs, Proc *p) {
         cs->plain = false;   // the slots after the parameters are not there (Scope.plain_proc)
         return false;
     }
-    for (int i = 0; i < p->nlocals; i++) slot_add(&cs->scope, cs->frame, p->locals[i]);
+    for (int i = 0; i < p->nlocals; i++) {
+        Node *item = p->locals[i];
+        VarEntry *e = slot_add(&cs->scope, cs->frame, item);
+        if (item->flag & 1) {   // an array, made as LOCAL makes it, freed with the frame or kept
+            e->array = local_array_take(p, i);
+            e->is_array = 1;
+            e->owns_array = 1;
+            cs->by_value = false;
+        }
+    }
     return true;
 }
 

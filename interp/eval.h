@@ -112,6 +112,9 @@ void fill_array(ArrayBlock *a, char **texts, int n); // takes over the texts, no
 Value *arr_elem(ArrayBlock *a, const char *name, Node *indices);
 // New blocks, owned by the caller (arr_free). depth is the record nesting depth.
 ArrayBlock *arr_make(Node *bounds, const char *name, const char *type_name, int depth);
+// Every element of a block without a TYPE released and set as arr_make sets it
+// for the array name (a number, or an empty text for a name with $).
+void arr_refill(ArrayBlock *a, const char *name);
 ArrayBlock *arr_from_lit(Node *lit, int base, const char *name);
 void rec_new(Value *out, TypeDef *t, int depth);   // *out is not looked at
 // Stores v into the location dst as an assignment does: a record of the same

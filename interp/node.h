@@ -72,6 +72,9 @@ struct Proc {
     int nlocals;         // plain names of the leading LOCAL statements, bound with the parameters
     Node **locals;       // their LOCAL items, in order
     unsigned char *param_chains;   // the table chain of each parameter's name, then of each of locals
+    // Per leading local that is an array: the block a finished call left, kept
+    // for the next call to fill again (calls.cpp), or nullptr.
+    struct ArrayBlock **spare_arrays;
     void *fast;          // the body's compiled form or its state (fastnum.cpp); nullptr until tried
 };
 // Proc.call_facts: known; every parameter a plain number or text (no array,

@@ -7,6 +7,7 @@
 // Divisions: names, prescan, collapse_names, reset.
 #include "btab.h"
 #include "errors.h"
+#include "exec.h"
 #include "lexer.h"
 #include "modules.h"
 #include "parser.h"
@@ -257,6 +258,7 @@ void lex_source(const char *text) { lex(text); }
 
 void front_reset() {
     lex_reset();
+    calls_end_of_run();   // the blocks that calls keep hang off the procedures of the tree
     tree_free_all();
     procs = nullptr;
     types = nullptr;
