@@ -231,7 +231,7 @@ static ArrayBlock *local_array_take(Proc *p, int i) {
 // At the end of a call whose table held only its slots: the blocks of its
 // local arrays that still have the shape LOCAL made are kept for the next
 // call instead of being freed with the frame.
-static void local_arrays_keep(Proc *p, Frame *f) {
+[[gnu::noinline]] static void local_arrays_keep(Proc *p, Frame *f) {
     for (int i = 0; i < p->nlocals; i++) {
         Node *item = p->locals[i];
         VarEntry *e = &f->params[p->nparams + i];
