@@ -472,10 +472,10 @@ struct CallScope {
             // what it meant before the call.
             var_ctx = caller_ctx;
         }
-        // A table with other names than the parameters (or an EXTERNAL
-        // procedure's): every entry of the frame.
         if (proc->spare_arrays && !scope.unsettled && scope.nslots == proc->nparams + proc->nlocals)
             local_arrays_keep(proc, frame);
+        // A table with other names than the parameters (or an EXTERNAL
+        // procedure's): every entry of the frame.
         if (scope.unsettled || proc->is_external) frame_clear_all(frame, &scope, proc);
         else frame_clear_params(frame, proc->param_chains, scope.nslots, by_value);
         frame_free = frame;
