@@ -434,9 +434,12 @@ static inline bool case_text_equal(const TextPiece *sel, const char *t, size_t t
 static int case_text_item(const CaseTable *t, const TextPiece *sel) {
     for (int k = 0; k < t->n; k++) {
         const CaseItem *ci = &t->items[k];
+        if (ci->kind == CI_VALUE) {   // the common item, tested before the others' switch
+            if (case_text_equal(sel, ci->tv, ci->tv_len)) return k;
+            continue;
+        }
         bool hit;
         switch (ci->kind) {
-        case CI_VALUE: hit = case_text_equal(sel, ci->tv, ci->tv_len); break;
         case CI_RANGE:
             hit = case_text_order(sel, ci->tv, ci->tv_len) >= 0 && case_text_order(sel, ci->tw, ci->tw_len) <= 0;
             break;
