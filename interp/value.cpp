@@ -282,7 +282,7 @@ int u8_dec(const char *s, uint32_t *cp) {
 }
 
 // Scanning fast paths. An ASCII byte is always one character of one byte, so
-// a run of 8 bytes below 0x80 is 8 characters and needs no decoding; anything
+// a run of 8 or 16 bytes below 0x80 is as many characters and needs no decoding; anything
 // else goes through u8_dec one character at a time, which keeps every rule of
 // malformed bytes in one place. Words are read only inside the known length,
 // never past the terminator.

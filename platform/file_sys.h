@@ -1,8 +1,9 @@
 // platform/file_sys.h - the few file operations the portable C library lacks:
 // 64-bit positions, an exclusive create, cutting or extending an open file,
-// and deleting a file (never a folder). The file channels use them so that
-// record offsets beyond 2 GiB work on both builds and a new file is never
-// made by truncating one that appeared meanwhile.
+// deleting a file (never a folder), and reading a line with its length. The
+// file channels use them so that record offsets beyond 2 GiB work on both
+// builds, a new file is never made by truncating one that appeared meanwhile,
+// and a line is not read a byte at a time.
 // Never raise: every function returns -1 (or nullptr) on failure.
 #pragma once
 #include <cstdint>
