@@ -21,18 +21,6 @@ static size_t prefix_bytes(const char *s, size_t len, long long k) {
 
 static double rounded(double x) { return std::floor(x + 0.5); }
 
-// The result is the len bytes at s.
-static void set_bytes(Value *res, const char *s, size_t len) {
-    if (!len) {   // an empty text is none
-        vstr(res, nullptr);
-        return;
-    }
-    char *t = (char *)orv_xmalloc(len + 1);
-    memcpy(t, s, len);
-    t[len] = 0;
-    vstr_take(res, t);
-}
-
 // Maps every well-formed character of the len bytes at s (whole
 // characters); a byte that does not decode to a character that re-encodes
 // to the same bytes is copied unchanged.
@@ -325,20 +313,20 @@ bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
     case BI_CHR_S: {
         char enc[4];
         int k = text_chr(orv_argn(args, 0, name), enc);
-        set_bytes(res, enc, (size_t)k);
+        vstr_bytes(res, enc, (size_t)k);
         return true;
     }
     case BI_LEFT_S: {
         const char *s = orv_args_(args, 0, name);
         int k = orv_to_int(orv_argn(args, 1, name));
-        set_bytes(res, s, text_left(s, orv_strlen(s), k));
+        vstr_bytes(res, s, text_left(s, orv_strlen(s), k));
         return true;
     }
     case BI_RIGHT_S: {
         const char *s = orv_args_(args, 0, name);
         int k = orv_to_int(orv_argn(args, 1, name));
         size_t len = orv_strlen(s), from = text_right(s, len, k);
-        set_bytes(res, s + from, len - from);
+        vstr_bytes(res, s + from, len - from);
         return true;
     }
     case BI_MID_S: {
@@ -347,7 +335,7 @@ bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
         size_t len = orv_strlen(s), from, bytes;
         double count = n > 2 ? rounded(orv_argn(args, 2, name)) : (double)len;   // bytes >= characters: the rest
         text_mid(s, len, start, count, &from, &bytes);
-        set_bytes(res, s + from, bytes);
+        vstr_bytes(res, s + from, bytes);
         return true;
     }
     case BI_INSTR: bi_instr(res, args, n, name); return true;
@@ -358,7 +346,7 @@ bool core_text(Value *res, int idx, Value *args, int n, const char *name) {
             while (s[b] == ' ') b++;
         if (idx != BI_LTRIM_S)
             while (e > b && s[e - 1] == ' ') e--;
-        set_bytes(res, s + b, e - b);
+        vstr_bytes(res, s + b, e - b);
         return true;
     }
     case BI_LCASE_S: case BI_UCASE_S: {

@@ -483,13 +483,7 @@ static void view_result(Value *out, TextView *tv) {
         *own = vnum(0);
         return;
     }
-    *out = vnum(0);
-    out->kind = V_STR;
-    if (!len) return;   // an empty text is none
-    char *t = (char *)orv_xmalloc(len + 1);
-    memcpy(t, tv->p, len);
-    t[len] = 0;
-    out->str = t;
+    vstr_bytes(out, tv->p, len);
 }
 
 // The text built-ins on views, and EOF; false, having evaluated nothing, for

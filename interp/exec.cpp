@@ -156,13 +156,10 @@ void assign(Node *t, const Value *v) {
     store_checked(t, lvalue_ptr(t), v);
 }
 
-void assign_take(Node *t, Value *v) {
-    if (v->kind != V_STR || function_result_target(t) || t->kind == N_SUBSTR) {
-        assign(t, v);
-        return;
-    }
-    Value *dst = lvalue_ptr(t);
-    if (dst->kind != V_STR) {   // store_checked's messages
+// The text v moved into the located target t (dst): into a string location
+// as it is, anything else with store_checked's messages.
+static void take_into(Node *t, Value *dst, Value *v) {
+    if (dst->kind != V_STR) {
         store_checked(t, dst, v);
         return;
     }
@@ -171,17 +168,18 @@ void assign_take(Node *t, Value *v) {
     *v = vnum(0);
 }
 
-static char *text_copy(const char *bytes, size_t len) {
-    char *t = (char *)orv_xmalloc(len + 1);
-    memcpy(t, bytes, len);
-    t[len] = 0;
-    return t;
+void assign_take(Node *t, Value *v) {
+    if (v->kind != V_STR || function_result_target(t) || t->kind == N_SUBSTR) {
+        assign(t, v);
+        return;
+    }
+    take_into(t, lvalue_ptr(t), v);
 }
 
 void assign_text_bytes(Node *t, const char *bytes, size_t len) {
     TempValue v;
     if (function_result_target(t) || t->kind == N_SUBSTR) {
-        vstr_take(&v.v, text_copy(bytes, len));
+        vstr_bytes(&v.v, bytes, len);
         assign(t, &v.v);
         return;
     }
@@ -192,14 +190,8 @@ void assign_text_bytes(Node *t, const char *bytes, size_t len) {
         dst->str[len] = 0;
         return;
     }
-    vstr_take(&v.v, text_copy(bytes, len));
-    if (dst->kind != V_STR) {   // store_checked's messages
-        store_checked(t, dst, &v.v);
-        return;
-    }
-    vfree(dst);
-    *dst = v.v;
-    v.v = vnum(0);
+    vstr_bytes(&v.v, bytes, len);
+    take_into(t, dst, &v.v);
 }
 
 // ---- statements ----------------------------------------------------------------

@@ -103,6 +103,16 @@ void vstr(Value *out, const char *text) {
     out->ref = nullptr;
 }
 
+void vstr_bytes(Value *out, const char *s, size_t len) {
+    char *t = nullptr;
+    if (len) {   // an empty text is none
+        t = (char *)orv_xmalloc(len + 1);
+        memcpy(t, s, len);
+        t[len] = 0;
+    }
+    vstr_take(out, t);
+}
+
 void vstr_take(Value *out, char *heap_text) {
     if (heap_text && !*heap_text) {
         free(heap_text);

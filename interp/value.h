@@ -120,6 +120,7 @@ char *orv_xstrdup(const char *text);
 // Values. None of these raise (except through memory exhaustion).
 void vstr(Value *out, const char *text);      // text copied; "" or nullptr gives nullptr; *out is not looked at
 void vstr_take(Value *out, char *heap_text);  // takes ownership of a heap text (freed when empty)
+void vstr_bytes(Value *out, const char *s, size_t len);   // the len bytes at s copied (none when len is 0); *out is not looked at
 void vset(Value *dst, const Value *src);      // deep copy, then release old content, then store
 void vfree_content(Value *v);                 // vfree for a value that is not a number
 // Release content; leaves number 0 or empty string. A number holds nothing,
