@@ -3,6 +3,7 @@
 // Everything here may raise (OrvError) unless its comment says otherwise.
 #pragma once
 #include "eval.h"
+#include "heap_sys.h"
 #include "node.h"
 #include "value.h"
 #include <cstddef>
@@ -166,6 +167,14 @@ inline void text_block_gone(const void *blk) {
 // takes a new text of len bytes in place: it is that big and not much
 // bigger (texts of a sort trade places so).
 inline bool block_takes(size_t have, size_t len) { return have >= len + 1 && have <= 2 * len + 64; }
+// block_takes for the block blk itself, whose text and terminator are have
+// bytes: for a longer text the allocator says what the block really holds
+// (a text of 2 bytes has a block of 16 or 24), so texts of a few lengths
+// taking turns in one variable ("yes", "no") keep one block.
+inline bool block_takes_at(const char *blk, size_t have, size_t len) {
+    if (have >= len + 1) return have <= 2 * len + 64;
+    return block_takes(heap_block_size(blk), len);
+}
 // The number of ASCII characters that the text p starts with, measured at
 // least up to the byte want when they reach it (text_ascii remembers how far
 // they were measured, for the next call on the same block).

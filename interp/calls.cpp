@@ -22,6 +22,18 @@ CallFrame dbg_fr[CALL_DEPTH_MAX + 2];
 // ---- procedure lookup by a name held in a string --------------------------------
 
 void proc_name_upper(const char *text, char *buf) {
+    // An ASCII name, the usual one, is copied and upper-cased in one pass;
+    // any other is cut at a character boundary first.
+    size_t i = 0;
+    for (; i < 127; i++) {
+        unsigned char c = (unsigned char)text[i];
+        if (c == 0 || c >= 0x80) break;
+        buf[i] = (char)(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    if (i == 127 || text[i] == 0) {
+        buf[i] = 0;
+        return;
+    }
     copy_cut(buf, 128, text);
     for (char *p = buf; *p; p++)
         if (*p >= 'a' && *p <= 'z') *p = (char)(*p - 'a' + 'A');
@@ -33,7 +45,7 @@ static const char *plain_part(const char *name) {
     return dot ? dot + 1 : name;
 }
 
-Proc *orv_find_proc_here(const char *upper) {
+static Proc *find_proc_here(const char *upper) {
     if (strchr(upper, '.')) return orv_find_proc(upper);
     // A statement of a module prefers that module's procedure.
     if (cur_file) {
@@ -51,6 +63,36 @@ Proc *orv_find_proc_here(const char *upper) {
         found = p;
     }
     return found;
+}
+
+// A name held in a string is often looked up again and again (CALLFUNC in a
+// loop): the procedures found for the last few names are kept, each with the
+// module that was running and the head of the procedure list when it was
+// found (a new procedure goes to the head, so a longer list is a new head).
+enum { FOUND_WAYS = 16, FOUND_NAME_MAX = 39 };
+struct FoundProc {
+    char name[FOUND_NAME_MAX + 1];   // "" in an unused entry
+    const char *file;
+    const Proc *list;
+    Proc *proc;
+};
+static FoundProc found_procs[FOUND_WAYS];
+
+Proc *orv_find_proc_here(const char *upper) {
+    unsigned h = 2166136261u;
+    size_t n = 0;
+    for (; upper[n] && n <= FOUND_NAME_MAX; n++) h = (h ^ (unsigned char)upper[n]) * 16777619u;
+    if (n > FOUND_NAME_MAX) return find_proc_here(upper);
+    FoundProc &f = found_procs[(h ^ (h >> 16)) % FOUND_WAYS];
+    if (f.list == procs && f.file == cur_file && memcmp(f.name, upper, n + 1) == 0) return f.proc;
+    Proc *p = find_proc_here(upper);
+    if (p) {
+        memcpy(f.name, upper, n + 1);
+        f.file = cur_file;
+        f.list = procs;
+        f.proc = p;
+    }
+    return p;
 }
 
 // ---- activations ---------------------------------------------------------------
@@ -244,6 +286,7 @@ static ArrayBlock *local_array_take(Proc *p, int i) {
 }
 
 void calls_end_of_run() {
+    for (FoundProc &f : found_procs) f = FoundProc{};   // the tree and its procedures go
     for (Proc *p : spare_keepers)
         for (int i = 0; i < p->nlocals; i++) {
             arr_free(p->spare_arrays[i]);

@@ -99,12 +99,21 @@ enum { CALL_NAME_MAX = 127 };
 void bi_callfunc(Value *res, int idx, Node *args, const char *name) {
     char upper[CALL_NAME_MAX + 1];
     {
-        TempValue first;
-        eval(&first.v, args);
-        if (first.v.kind != V_STR) orv_fail("%s: the function name must be a string", name);
-        copy_cut(upper, sizeof upper, vtext(&first.v));
+        // The name is read where it is: it is upper-cased into upper before
+        // the arguments run any code.
+        TextView tv;
+        if (!text_view(args, &tv, true)) orv_fail("%s: the function name must be a string", name);
+        if (tv.len == TV_UNMEASURED) {
+            proc_name_upper(tv.p, upper);
+        } else {
+            // The cut reads at most the few bytes after the name's limit.
+            char whole[CALL_NAME_MAX + 5];
+            size_t n = tv.len < sizeof whole - 1 ? tv.len : sizeof whole - 1;
+            memcpy(whole, tv.p, n);
+            whole[n] = 0;
+            proc_name_upper(whole, upper);
+        }
     }
-    for (char *p = upper; *p; p++) *p = (char)toupper((unsigned char)*p);
     if (!upper[0]) orv_fail("%s: empty function name", name);
     Proc *p = orv_find_proc_here(upper);
     if (!p) orv_fail("%s: unknown function %s", name, upper);

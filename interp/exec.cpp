@@ -184,7 +184,7 @@ void assign_text_bytes(Node *t, const char *bytes, size_t len) {
         return;
     }
     Value *dst = lvalue_ptr(t);
-    if (dst->kind == V_STR && dst->str && len && block_takes(orv_strlen(dst->str) + 1, len)) {
+    if (dst->kind == V_STR && dst->str && len && block_takes_at(dst->str, orv_strlen(dst->str) + 1, len)) {
         text_block_gone(dst->str);   // its text changes in place
         memcpy(dst->str, bytes, len);
         dst->str[len] = 0;

@@ -1792,7 +1792,7 @@ bool store_text(const FastRoot *r) {
     char *copy = nullptr;
     if (src->str) {
         size_t n = orv_strlen(src->str) + 1;
-        if (dst->str && block_takes(orv_strlen(dst->str) + 1, n - 1)) {
+        if (dst->str && block_takes_at(dst->str, orv_strlen(dst->str) + 1, n - 1)) {
             text_block_gone(dst->str);   // its text changes in place
             copy_bytes(dst->str, src->str, n);
             return true;
@@ -1948,7 +1948,7 @@ bool store_text_piece(const FastRoot *r) {
     Value *dst = r->target->loc(r->target);
     if (fast_bad || !dst || dst->kind != V_STR) return false;
     size_t n = piece.len;
-    if (dst->str && n && block_takes(orv_strlen(dst->str) + 1, n)) {
+    if (dst->str && n && block_takes_at(dst->str, orv_strlen(dst->str) + 1, n)) {
         text_block_gone(dst->str);   // its text changes in place
         memmove(dst->str, piece.p, n);   // the piece may be a part of it
         dst->str[n] = 0;
@@ -2011,7 +2011,7 @@ bool store_text_join(const FastRoot *r) {
     if (fast_bad || !dst || dst->kind != V_STR) return false;
     char *old = dst->str, *to = nullptr;
     size_t have = old && n ? orv_strlen(old) + 1 : 0;
-    if (have && block_takes(have, n)) {
+    if (have && block_takes_at(old, have, n)) {
         to = old;
         for (int i = 0; i < h->nidx; i++)
             if ((uintptr_t)j.pieces[i].p - (uintptr_t)old < have) to = nullptr;   // it would overwrite a piece

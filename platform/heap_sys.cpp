@@ -56,6 +56,8 @@ static inline bool pool_mine() {
 
 bool heap_pooled(const void *b) { return pool_owns(&pool, b); }
 
+size_t heap_block_size(const void *b) { return pool_owns(&pool, b) ? pool_block_size(b) : 0; }
+
 void *__wrap_malloc(size_t n) {
     if (n <= POOL_BLOCK_MAX && pool_mine())
         if (void *b = pool_alloc(&pool, n)) return b;
