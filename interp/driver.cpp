@@ -127,6 +127,7 @@ static void run_cleanups() {
         if (exit_code == 0) exit_code = 10;
     }
     con_end_of_run();
+    exec_end_of_run();
     calls_end_of_run();
 }
 

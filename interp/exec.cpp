@@ -2191,16 +2191,66 @@ static const char *data_kind(int kind) { return kind == 1 ? "text" : "a number";
     win_ctrl_hook(true);
 }
 
+// The values of the LETs running, innermost last: a LET's value waits here
+// rather than in a holder of its own frame, so that an error raised in its
+// expression passes exec_let without a cleanup, which would make the
+// unwinder stop there and start again (a quarter of a caught error's cost).
+// Entries from let_next up hold nothing (no text, record or array). A TRY
+// that catches an error releases the values of the LETs the error abandoned
+// (let_temps_release), the end of the run any that are left; a LET nested
+// deeper than the table holds its value in a holder of its own.
+enum { LET_TEMPS_MAX = CALL_DEPTH_MAX + 64 };
+static Value let_temps[LET_TEMPS_MAX];
+static Value *let_next = let_temps;
+
+static inline void let_temp_free(Value *v) {
+    if (v->str || v->ref) vfree_content(v);   // which leaves neither
+}
+
+static void let_temps_release(Value *keep) {
+    while (let_next > keep) let_temp_free(--let_next);
+}
+
+void exec_end_of_run() { let_temps_release(let_temps); }
+
 // The value of a LET is a temporary: with a single target a number is stored
 // straight into a numeric location and a text is moved into a string
 // location instead of copied (the same result, one copy less).
 // Its callers try the compiled form (fast_let) first.
-static int exec_let(Node *s) {
-    if (text_append_let(s)) return DONE_OK;   // s$ = s$ + text, in place (text_append.cpp)
-    Node *t = s->a;
+[[gnu::always_inline]] static inline int let_store(Node *s, Value &v, bool num, double x);
+
+[[gnu::noinline]] static int exec_let_held(Node *s) {
     TempValue v;
     double x;
-    bool num = eval_leaf_num(s->b, &x) || fast_num(s->b, &x) || eval_num_or(s->b, &x, &v.v);
+    bool num = eval_num_or(s->b, &x, &v.v);
+    return let_store(s, v.v, num, x);
+}
+
+// A number holds nothing to release. Out of exec_let, whose unwinding
+// information up to the call of eval_num_or then stays short.
+[[gnu::noinline]] static int let_number(Node *s, double x) {
+    Value v = vnum(x);
+    return let_store(s, v, true, x);
+}
+
+static int exec_let(Node *s) {
+    if (text_append_let(s)) return DONE_OK;   // s$ = s$ + text, in place (text_append.cpp)
+    double x;
+    if (eval_leaf_num(s->b, &x) || fast_num(s->b, &x)) return let_number(s, x);
+    Value *v = let_next;
+    if (v == let_temps + LET_TEMPS_MAX) return exec_let_held(s);
+    // The entry is released here on the way out, or by the TRY that catches an error.
+    let_next = v + 1;
+    bool num = eval_num_or(s->b, &x, v);
+    int r = let_store(s, *v, num, x);
+    let_next = v;
+    let_temp_free(v);
+    return r;
+}
+
+// The value v (the number x when num) stored into the LET's targets.
+static inline int let_store(Node *s, Value &v, bool num, double x) {
+    Node *t = s->a;
     // A number into a numeric variable whose cache holds its location in this context.
     if (num && !t->next) {
         if (t->kind == N_NAME && t->slot == SLOT_VAR_CACHE && t->ref_kind == RK_VAR) {
@@ -2218,9 +2268,9 @@ static int exec_let(Node *s) {
         sc->result.num = x;
         return DONE_OK;
     }
-    if (num) v.v = vnum(x);
+    if (num) v = vnum(x);
     if (t->next || t->kind == N_SUBSTR || function_result_target(t)) {
-        for (; t; t = t->next) assign(t, &v.v);
+        for (; t; t = t->next) assign(t, &v);
         return DONE_OK;
     }
     Value *dst;
@@ -2234,14 +2284,14 @@ static int exec_let(Node *s) {
     }
     if (num && dst->kind == V_NUM) {
         dst->num = x;
-    } else if (v.v.kind == V_STR && dst->kind == V_STR) {
+    } else if (v.kind == V_STR && dst->kind == V_STR) {
         if (dst->str) text_block_gone(dst->str);   // what was known of the old block goes with it
         free(dst->str);
-        dst->str = v.v.str && v.v.str[0] ? v.v.str : nullptr;   // an empty text is stored as none
-        if (!dst->str) free(v.v.str);
-        v.v.str = nullptr;
+        dst->str = v.str && v.str[0] ? v.str : nullptr;   // an empty text is stored as none
+        if (!dst->str) free(v.str);
+        v.str = nullptr;
     } else {
-        store_checked(t, dst, &v.v);
+        store_checked(t, dst, &v);
     }
     return DONE_OK;
 }
@@ -2327,6 +2377,7 @@ int exec_block(Node *first) {
     int saved_lp = o_lp;
     int *saved_col = o_col;
     int my_level = ++try_level;
+    Value *saved_lets = let_next;
     struct Level {
         ~Level() { try_level--; }
     } level;
@@ -2336,6 +2387,7 @@ int exec_block(Node *first) {
         return run_chain(s->a);   // not exec_block: an error unwinds one frame fewer
     } catch (OrvError &) {
         if (my_level <= try_floor) throw;   // suspended by an event loop: to the top level
+        let_temps_release(saved_lets);
         // 3. Caught: the calls abandoned on the way have released their scopes.
         err_user_code = 0;
         sc = saved_sc;

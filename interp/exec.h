@@ -58,8 +58,12 @@ int exec_callstmt(Node *stmt);
 void exec_local(Node *stmt);
 void exec_shared(Node *stmt);
 // Frees the array blocks that calls keep for the next call of their
-// procedure (at the end of a run, before the tree goes).
+// procedure and forgets the procedures found by names in texts (at the end
+// of a run, before the tree goes).
 void calls_end_of_run();
+// Frees the values of LETs that an error uncaught, or STOP, abandoned (at
+// the end of a run).
+void exec_end_of_run();
 // Upper-cases a procedure name held in a string into buf (cut at 127 bytes
 // on a character boundary); buf holds 128 bytes.
 void proc_name_upper(const char *text, char *buf);

@@ -2011,7 +2011,7 @@ bool store_text_join(const FastRoot *r) {
     if (fast_bad || !dst || dst->kind != V_STR) return false;
     char *old = dst->str, *to = nullptr;
     size_t have = old && n ? orv_strlen(old) + 1 : 0;
-    if (have && block_takes_at(old, have, n)) {
+    if (have && block_takes(have, n)) {
         to = old;
         for (int i = 0; i < h->nidx; i++)
             if ((uintptr_t)j.pieces[i].p - (uintptr_t)old < have) to = nullptr;   // it would overwrite a piece
