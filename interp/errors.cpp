@@ -74,6 +74,8 @@ void orv_fail(const char *fmt, ...) {
     raise_now();
 }
 
+void orv_raise() { raise_now(); }
+
 void perr(const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);

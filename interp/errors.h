@@ -27,6 +27,8 @@ extern int err_code_now;       // code of the error being raised
 
 // Formats into err_msg (printf style), sets err_code_now and throws OrvError.
 [[noreturn]] void orv_fail(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Raises the error whose message is already in err_msg, as orv_fail does.
+[[noreturn]] void orv_raise();
 // Front-end error at the current token's line (set by the lexer/parser before calling).
 [[noreturn]] void perr(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // Static-check error at orv_cur_line (the checks set it from the node they

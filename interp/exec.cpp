@@ -208,7 +208,7 @@ static inline Node *if_branch(Node *s) {
     return cond_true(s->a) ? s->b : s->c;
 }
 
-static int exec_if(Node *s) { return exec_block(if_branch(s)); }
+[[gnu::noinline]] static int exec_if(Node *s) { return exec_block(if_branch(s)); }
 
 static int run_stmt(Node *s);
 static int exec_let(Node *s);
@@ -2085,26 +2085,28 @@ template <bool UP> [[gnu::always_inline]] static inline int for_tight_pick(Node 
     throw OrvStop{};
 }
 
+// The message is in place and the text released before the error is
+// raised, so that nothing here needs the unwinder's attention on the way
+// out (an error that stops at a frame to release something there costs it
+// a second search). The code is set last: it belongs to this error only.
 [[gnu::noinline]] static void exec_error(Node *s) {
-    TempValue text;
-    eval(&text.v, s->a);
-    if (text.v.kind != V_STR) orv_fail("ERROR needs a text");
     int code = 100;
-    if (s->b) {
-        long long c = round_ll(orv_eval_num(s->b));
-        if (c < 1 || c > 1000000) orv_fail("ERROR: the code must be 1-1000000");
-        code = (int)c;
+    {
+        TempValue text;
+        eval(&text.v, s->a);
+        if (text.v.kind != V_STR) orv_fail("ERROR needs a text");
+        if (s->b) {
+            long long c = round_ll(orv_eval_num(s->b));
+            if (c < 1 || c > 1000000) orv_fail("ERROR: the code must be 1-1000000");
+            code = (int)c;
+        }
+        copy_cut(err_msg, ERR_MSG_MAX, text.v.str ? text.v.str : "Error");
     }
     err_user_code = code;
-    try {
-        orv_fail("%s", text.v.str ? text.v.str : "Error");
-    } catch (OrvError &) {
-        err_user_code = 0;   // the code belongs to this error only
-        throw;
-    }
+    orv_raise();
 }
 
-static int exec_return(Node *s) {
+[[gnu::noinline]] static int exec_return(Node *s) {
     bool in_function = sc->proc && sc->proc->is_function;
     if (s->a) {
         if (!in_function) orv_fail("RETURN with a value is only for FUNCTION (in SUB use just RETURN)");
@@ -2298,59 +2300,103 @@ static inline int let_store(Node *s, Value &v, bool num, double x) {
 
 static int exec_try(Node *s);
 
+// Each kind of statement has a function of its own, so that every case of
+// run_stmt is a jump to it: run_stmt keeps no frame and no registers, and an
+// error raised in a statement unwinds past it without the unwinder reading
+// a long description of how a large frame was laid out, nor searching its
+// table of calls (about a third of the cost of an error caught one
+// statement up).
+[[gnu::noinline]] static int st_let(Node *s) { return fast_let(s) ? DONE_OK : exec_let(s); }
+[[gnu::noinline]] static int st_print(Node *s) { exec_print(s); return DONE_OK; }
+[[gnu::noinline]] static int st_input(Node *s) { exec_input(s); return DONE_OK; }
+[[gnu::noinline]] static int st_line_input(Node *s) { exec_line_input(s); return DONE_OK; }
+[[gnu::noinline]] static int st_dim(Node *s) { exec_dim(s); return DONE_OK; }
+[[gnu::noinline]] static int st_redim(Node *s) { exec_redim(s); return DONE_OK; }
+[[gnu::noipa]] static int st_stop(Node *s) { exec_stop(s); return DONE_OK; }   // noipa: see st_unavailable
+[[gnu::noinline]] static int st_randomize(Node *) { orv_randomize(); return DONE_OK; }
+[[gnu::noinline]] static int st_cls(Node *s) { exec_cls(s); return DONE_OK; }
+[[gnu::noinline]] static int st_color(Node *s) { exec_color(s); return DONE_OK; }
+[[gnu::noinline]] static int st_locate(Node *s) { exec_locate(s); return DONE_OK; }
+[[gnu::noinline]] static int st_clear(Node *s) { exec_clear(s); return DONE_OK; }
+[[gnu::noinline]] static int st_local(Node *s) { exec_local(s); return DONE_OK; }
+[[gnu::noinline]] static int st_shared(Node *s) { exec_shared(s); return DONE_OK; }
+[[gnu::noinline]] static int st_read(Node *s) { exec_read(s); return DONE_OK; }
+[[gnu::noipa]] static int st_error(Node *s) { exec_error(s); return DONE_OK; }   // noipa: see st_unavailable
+[[gnu::noinline]] static int st_onstop(Node *s) { exec_onstop(s); return DONE_OK; }
+
+[[gnu::noinline]] static int st_exec(Node *s) {   // the exit status is dropped: EXEC() gives it
+    TempValue cmd;
+    eval(&cmd.v, s->a);
+    if (cmd.v.kind != V_STR) orv_fail("EXEC requires a string");
+    run_command_sys(vtext(&cmd.v), nullptr);
+    return DONE_OK;
+}
+
+[[gnu::noinline]] static int st_builtin(Node *s) {
+    if (fast_append(s)) return DONE_OK;
+    TempValue r;
+    eval(&r.v, s->a);
+    return DONE_OK;
+}
+
+[[gnu::noinline]] static int st_swap(Node *s) {
+    if (!fast_swap(s)) exec_swap(s);
+    return DONE_OK;
+}
+
+[[gnu::noinline]] static int st_restore(Node *) {
+    data_pos = 0;
+    return DONE_OK;
+}
+
+// Raises, but is not declared so (noipa keeps the compiler from finding
+// out): a call that cannot return would need run_stmt to keep a frame.
+[[gnu::noipa]] static int st_unavailable(Node *s) {
+    switch (s->kind) {
+    case N_ROW: exec_unavailable("ROW (window layout)", AREA_GUI);
+    case N_END_GROUP: exec_unavailable("END of a window group", AREA_GUI);
+    case N_PAGE: exec_unavailable("PAGE (window layout)", AREA_GUI);
+    case N_PRINTER: exec_unavailable("PRINTER", AREA_CORE);
+    case N_LPRINT_END: exec_unavailable("LPRINT END", AREA_CORE);
+    default: orv_fail("Internal error: unknown statement");
+    }
+}
+
 static int run_stmt(Node *s) {
     switch (s->kind) {
-    case N_LET: return fast_let(s) ? DONE_OK : exec_let(s);
-    case N_PRINT: exec_print(s); return DONE_OK;
-    case N_INPUT: exec_input(s); return DONE_OK;
-    case N_LINPUT: exec_line_input(s); return DONE_OK;
+    case N_LET: return st_let(s);
+    case N_PRINT: return st_print(s);
+    case N_INPUT: return st_input(s);
+    case N_LINPUT: return st_line_input(s);
     case N_IF: return exec_if(s);
     case N_SELECT: return exec_select(s);
     case N_DO: return exec_do(s);
     case N_FOR: return exec_for(s);
     case N_EXIT: return s->flag;
     case N_CALLSTMT: return exec_callstmt(s);
-    case N_DIM: exec_dim(s); return DONE_OK;
-    case N_REDIM: exec_redim(s); return DONE_OK;
-    case N_STOP: exec_stop(s); return DONE_OK;
-    case N_RANDOMIZE: orv_randomize(); return DONE_OK;
-    case N_CLS: exec_cls(s); return DONE_OK;
-    case N_COLOR: exec_color(s); return DONE_OK;
-    case N_LOCATE: exec_locate(s); return DONE_OK;
-    case N_CLEAR: exec_clear(s); return DONE_OK;
-    case N_LOCAL: exec_local(s); return DONE_OK;
-    case N_SHARED: exec_shared(s); return DONE_OK;
-    case N_EXEC: {   // the exit status is dropped: EXEC() gives it
-        TempValue cmd;
-        eval(&cmd.v, s->a);
-        if (cmd.v.kind != V_STR) orv_fail("EXEC requires a string");
-        run_command_sys(vtext(&cmd.v), nullptr);
-        return DONE_OK;
-    }
-    case N_BUILTIN_STMT: {
-        if (fast_append(s)) return DONE_OK;
-        TempValue r;
-        eval(&r.v, s->a);
-        return DONE_OK;
-    }
-    case N_ROW: exec_unavailable("ROW (window layout)", AREA_GUI);
-    case N_END_GROUP: exec_unavailable("END of a window group", AREA_GUI);
-    case N_PAGE: exec_unavailable("PAGE (window layout)", AREA_GUI);
+    case N_DIM: return st_dim(s);
+    case N_REDIM: return st_redim(s);
+    case N_STOP: return st_stop(s);
+    case N_RANDOMIZE: return st_randomize(s);
+    case N_CLS: return st_cls(s);
+    case N_COLOR: return st_color(s);
+    case N_LOCATE: return st_locate(s);
+    case N_CLEAR: return st_clear(s);
+    case N_LOCAL: return st_local(s);
+    case N_SHARED: return st_shared(s);
+    case N_EXEC: return st_exec(s);
+    case N_BUILTIN_STMT: return st_builtin(s);
     case N_OPEN: case N_CLOSE: case N_WRITE_CH: case N_READ_CH: case N_FIELD_CH: case N_GET: case N_PUT:
     case N_ERASE: case N_SET: case N_ASK: case N_KILL: case N_NAME_AS:
         return exec_file_stmt(s);   // runs with error area 2
-    case N_READ: exec_read(s); return DONE_OK;
-    case N_RESTORE: data_pos = 0; return DONE_OK;
+    case N_READ: return st_read(s);
+    case N_RESTORE: return st_restore(s);
     case N_TRY: return exec_try(s);
-    case N_ERROR: exec_error(s); return DONE_OK;
+    case N_ERROR: return st_error(s);
     case N_RETURN: return exec_return(s);
-    case N_SWAP:
-        if (!fast_swap(s)) exec_swap(s);
-        return DONE_OK;
-    case N_ONSTOP: exec_onstop(s); return DONE_OK;
-    case N_PRINTER: exec_unavailable("PRINTER", AREA_CORE);
-    case N_LPRINT_END: exec_unavailable("LPRINT END", AREA_CORE);
-    default: orv_fail("Internal error: unknown statement");
+    case N_SWAP: return st_swap(s);
+    case N_ONSTOP: return st_onstop(s);
+    default: return st_unavailable(s);
     }
 }
 
