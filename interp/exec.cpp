@@ -2089,7 +2089,9 @@ template <bool UP> [[gnu::always_inline]] static inline int for_tight_pick(Node 
 // raised, so that nothing here needs the unwinder's attention on the way
 // out (an error that stops at a frame to release something there costs it
 // a second search). The code is set last: it belongs to this error only.
-[[gnu::noinline]] static void exec_error(Node *s) {
+// It raises, but is not declared so (see st_unavailable), and returns int,
+// so that run_stmt jumps to it.
+[[gnu::noipa]] static int exec_error(Node *s) {
     int code = 100;
     {
         TempValue text;
@@ -2104,6 +2106,7 @@ template <bool UP> [[gnu::always_inline]] static inline int for_tight_pick(Node 
     }
     err_user_code = code;
     orv_raise();
+    return DONE_OK;
 }
 
 [[gnu::noinline]] static int exec_return(Node *s) {
@@ -2321,7 +2324,6 @@ static int exec_try(Node *s);
 [[gnu::noinline]] static int st_local(Node *s) { exec_local(s); return DONE_OK; }
 [[gnu::noinline]] static int st_shared(Node *s) { exec_shared(s); return DONE_OK; }
 [[gnu::noinline]] static int st_read(Node *s) { exec_read(s); return DONE_OK; }
-[[gnu::noipa]] static int st_error(Node *s) { exec_error(s); return DONE_OK; }   // noipa: see st_unavailable
 [[gnu::noinline]] static int st_onstop(Node *s) { exec_onstop(s); return DONE_OK; }
 
 [[gnu::noinline]] static int st_exec(Node *s) {   // the exit status is dropped: EXEC() gives it
@@ -2392,7 +2394,7 @@ static int run_stmt(Node *s) {
     case N_READ: return st_read(s);
     case N_RESTORE: return st_restore(s);
     case N_TRY: return exec_try(s);
-    case N_ERROR: return st_error(s);
+    case N_ERROR: return exec_error(s);
     case N_RETURN: return exec_return(s);
     case N_SWAP: return st_swap(s);
     case N_ONSTOP: return st_onstop(s);
