@@ -11,7 +11,9 @@
 #include "parser.h"
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -74,6 +76,26 @@ double orv_square(double x) {
     double p = x * x, c = 134217729.0 * x;
     if (c - (c - x) == x && p >= 0x1p-1000 && p < 0x1p1000) return p;
     return orv_m_pow(x, 2);
+}
+
+double orv_power(double x, double y) {
+    if (y >= 3 && y <= 64 && y == std::floor(y) && std::fabs(x) <= TWO_P53 && x == std::floor(x)) {
+        // Every partial power is x ^ m for an m up to y: when the last is
+        // 2^53 or less, so was each before it, and no product was rounded.
+        double r = 1, b = x;
+        for (int k = (int)y;; k >>= 1) {
+            if (k & 1) r *= b;
+            if (k == 1) break;
+            b *= b;
+        }
+        if (std::fabs(r) <= TWO_P53) return r;
+    } else if (x == 2 && y >= -1022 && y <= 1023 && y == std::floor(y)) {
+        uint64_t bits = (uint64_t)((int64_t)y + 1023) << 52;
+        double r;
+        memcpy(&r, &bits, sizeof r);
+        return r;
+    }
+    return orv_m_pow(x, y);
 }
 
 // ---- The built-ins ----

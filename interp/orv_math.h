@@ -53,4 +53,11 @@ inline double orv_m_pow(double x, double y) { return std::pow(x, y); }
 // below 2^26, halves, ...) that is x * x, which pow gives for every such x
 // (pow(x, 2) and x * x differ for some 0.1% of other x).
 double orv_square(double x);   // x ^ 2 (core_math.cpp)
-inline double orv_pow(double x, double y) { return y == 2 ? orv_square(x) : orv_m_pow(x, y); }
+// x ^ y for any other y (core_math.cpp): pow's result. Where it is exact
+// and comes of a few exact steps it is made so: 2 ^ k for a whole k from
+// -1022 to 1023 from its exponent bits, and a whole x to a whole y from 3
+// to 64 whose power is a whole number of 2^53 or less by multiplying (pow's
+// error is below half a unit in the last place of such results, so it gives
+// them exactly; a unit test compares every such pair with pow).
+double orv_power(double x, double y);
+inline double orv_pow(double x, double y) { return y == 2 ? orv_square(x) : orv_power(x, y); }
