@@ -326,6 +326,29 @@ struct Or {
     }
 };
 
+// The built-ins of two numbers whose operands are taken by mode, as the
+// operators' are (no call for a variable or a literal): MAX, MIN and the
+// bit operations, computed as builtin_fn computes them, left operand first.
+template <int BI> struct Two {
+    template <int MA, int MB> static double fn(const FNode *f) {
+        double x = opnd_a<MA>(f);
+        double y = opnd_b<MB>(f);
+        if constexpr (BI == BI_MAX) return x > y ? x : y;
+        else if constexpr (BI == BI_MIN) return x < y ? x : y;
+        else {   // BAND, BOR, BXOR, SHL, SHR: whole numbers from 0 to 2^53
+            if (!(x >= 0 && x <= 9007199254740992.0 && y >= 0 && y <= 9007199254740992.0)) return give_up();
+            int64_t a = (int64_t)x, b = (int64_t)y;   // whole when they convert back
+            if ((double)a != x || (double)b != y) return give_up();
+            // Every result below 2^63: as a signed number it converts alike.
+            if constexpr (BI == BI_BAND) return (double)(a & b);
+            else if constexpr (BI == BI_BOR) return (double)(a | b);
+            else if constexpr (BI == BI_BXOR) return (double)(a ^ b);
+            else if constexpr (BI == BI_SHR) return b > 53 ? give_up() : (double)(a >> b);
+            else return b > 53 || a > ((int64_t(1) << 53) >> b) ? give_up() : (double)(a << b);   // SHL
+        }
+    }
+};
+
 template <class T> FastFn pick2(int ma, int mb) {
     static const FastFn t[4][4] = {
         {T::template fn<M_K, M_K>, T::template fn<M_K, M_V>, T::template fn<M_K, M_N>, T::template fn<M_K, M_P>},
@@ -871,6 +894,20 @@ template <int MA, int MB> int cmp_mask_of(const FNode *f, bool *second) {
 }
 
 FastFn two_for(int kind, int ma, int mb) { return kind == N_AND ? pick2<And>(ma, mb) : pick2<Or>(ma, mb); }
+
+// Two's function for the built-in idx, or nullptr for another.
+FastFn two_builtin_for(int idx, int ma, int mb) {
+    switch (idx) {
+    case BI_MAX: return pick2<Two<BI_MAX>>(ma, mb);
+    case BI_MIN: return pick2<Two<BI_MIN>>(ma, mb);
+    case BI_BAND: return pick2<Two<BI_BAND>>(ma, mb);
+    case BI_BOR: return pick2<Two<BI_BOR>>(ma, mb);
+    case BI_BXOR: return pick2<Two<BI_BXOR>>(ma, mb);
+    case BI_SHL: return pick2<Two<BI_SHL>>(ma, mb);
+    case BI_SHR: return pick2<Two<BI_SHR>>(ma, mb);
+    default: return nullptr;
+    }
+}
 
 FastFn one_for(int kind, int ma) {
     static const FastFn negs[4] = {neg_fn<M_K>, neg_fn<M_V>, neg_fn<M_N>, neg_fn<M_P>};
@@ -1515,6 +1552,12 @@ FNode *compile_node(Builder &b, Node *x, int depth) {
             for (Node *i = x->a; i; i = i->next) n++;
             FastFn fn = builtin_for(x->op, n, &want);
             if (!fn || n != want) return nullptr;
+            if (n == 2 && two_builtin_for(x->op, 0, 0)) {
+                if (!compile_operand(b, x->a, depth, &ma, &f->ka, &f->na, &f->va, &f->pa)) return nullptr;
+                if (!compile_operand(b, x->a->next, depth, &mb, &f->kb, &f->nb, &f->vb, &f->pb)) return nullptr;
+                f->fn = two_builtin_for(x->op, ma, mb);
+                break;
+            }
             if (!(f->na = compile_node(b, x->a, depth + 1))) return nullptr;
             if (n == 2 && !(f->nb = compile_node(b, x->a->next, depth + 1))) return nullptr;
             f->fn = fn;
