@@ -1441,6 +1441,29 @@ enum { TIGHT_STEPS = -2, TIGHT_ORDINARY = -3 };
     return TIGHT_STEPS;
 }
 
+// A nested FOR whose variable is a number and whose start, limit and step
+// are literals or numbers in variables, all known in this context
+// (quick_leaf), and that makes from one to TIGHT_OWN_PASSES passes: entered
+// here, as tight_for_enter would enter it, without a call. The start is
+// stored before the limit and step are read, as there. False, having changed
+// nothing tight_for_enter would not change the same way, for any other FOR.
+// Never raises.
+[[gnu::always_inline]] static inline bool tight_for_quick(Node *s, TightFor *f) {
+    if (s->slot != SLOT_VAR_CACHE) return false;
+    const NameCache *c = (const NameCache *)s->ref;
+    if (c->ctx != var_ctx || c->name != s->text || !c->val || c->val->kind != V_NUM) return false;
+    double start, limit, step = 1;
+    if (!quick_leaf(s->a, &start)) return false;
+    c->val->num = start;
+    if (!quick_leaf(s->b, &limit) || (s->c && !quick_leaf(s->c, &step))) return false;
+    if (step == 0 || (step > 0 ? limit < start : limit > start) || (limit - start) / step > (double)TIGHT_OWN_PASSES)
+        return false;
+    orv_cur_line = s->line;
+    cur_file = s->file;
+    *f = TightFor{c->e, c->val, limit, step};
+    return true;
+}
+
 // Raises what stepping a nested FOR's variable raises, with the line of the
 // last statement run: the body put a record into it, or it overflows.
 [[gnu::cold, gnu::noinline]] static void tight_next_fail(const Node *last, const TightFor *f) {
@@ -1782,6 +1805,12 @@ template <bool FOR, bool UP>
             continue;
         case T_FOR:   // a nested FOR's steps
             if (dbg_hook_fn) goto ordinary;   // the debugger sees the loop's own passes
+            if (tight_for_quick(st->s, &fors[st->slot])) {   // nothing ran: the steps stay as they were
+                rc = DONE_OK;
+                last = nullptr;
+                st = st->next;
+                continue;
+            }
             rc = tight_for_enter(st->s, &fors[st->slot]);
             last = nullptr;
             checked = !tight_check(p, loop);   // its start, limit and step may have run anything
