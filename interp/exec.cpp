@@ -642,6 +642,7 @@ struct TightStep {
     // when there is no such loop: the EXIT leaves the steps).
     TightStep *leave_do, *leave_for;
     int slot;          // T_FOR, T_NEXT: the depth of the FOR; T_LOOP: the depth of its statement
+    bool leaf_bounds;  // T_FOR: its start, limit and step are literals or names (tight_for_quick may take it)
     int tries;         // T_LOOP of a loop not yet ready: how many times it ran; else -1
     int wait_kind;     // T_WAIT: the step's own kind
     // A condition step whose form is a comparison of a variable (or, with
@@ -792,6 +793,8 @@ static int tight_add(std::vector<TightStep> &out, int kind, Node *s, Node *rn) {
 
 static Value no_loop_var;   // the "loop variable" of a DO: no statement's
 
+static bool leaf_shape(const Node *n) { return n->kind == N_NUM || n->kind == N_NAME; }
+
 // Whether the nested loop s can run inside the steps being made (at depth
 // nest), as tight_chain answers. A FOR's start, limit and step are taken as
 // exec_for takes them.
@@ -894,6 +897,7 @@ static void tight_build(std::vector<TightStep> &out, Node *first, TightExits exi
             int t = tight_nested(s, nest, false);
             if (t == TIGHT_YES) {
                 i = tight_add(out, s->kind == N_DO ? T_ENTER : T_FOR, s, nullptr);
+                if (s->kind == N_FOR) out[i].leaf_bounds = leaf_shape(s->a) && leaf_shape(s->b) && (!s->c || leaf_shape(s->c));
                 if (s->kind == N_DO) tight_build_do(out, s, i, exits, nest);
                 else tight_build_for(out, s, i, exits, nest);
             } else {
@@ -1418,7 +1422,26 @@ static inline bool tight_for_ok(Node *s, const Value *loc, bool wait);
 // held where exec_for's fast way holds it, so that exec_for runs the loop and
 // raises what is due; else it has run the loop (none or many passes, see
 // TIGHT_OWN_PASSES) and this is what the loop ended with.
-enum { TIGHT_STEPS = -2, TIGHT_ORDINARY = -3 };
+enum { TIGHT_STEPS = -2, TIGHT_ORDINARY = -3, TIGHT_NOT_QUICK = -5 };
+
+// The rest of the entry of a nested FOR of more than TIGHT_OWN_PASSES
+// passes, its variable's location loc holding the start v: the loop runs as
+// a loop of its own when its body can, else in the steps.
+[[gnu::always_inline]] static inline int tight_for_long_in(Node *s, VarEntry *e, Value *loc, double v, double limit,
+                                                           double step, TightFor *f) {
+    if (tight_for_ok(s, loc, false)) {
+        stack_guard();
+        return step > 0 ? for_tight_pick<true>(s, e, loc, v, limit, step) : for_tight_pick<false>(s, e, loc, v, limit, step);
+    }
+    *f = TightFor{e, loc, limit, step};
+    return TIGHT_STEPS;
+}
+// The same out of line, for tight_for_quick, whose own frame then stays small.
+[[gnu::noinline]] static int tight_for_long(Node *s, VarEntry *e, Value *loc, double v, double limit, double step,
+                                            TightFor *f) {
+    return tight_for_long_in(s, e, loc, v, limit, step, f);
+}
+
 [[gnu::noinline]] static int tight_for_enter(Node *s, TightFor *f) {
     orv_cur_line = s->line;
     cur_file = s->file;
@@ -1433,35 +1456,33 @@ enum { TIGHT_STEPS = -2, TIGHT_ORDINARY = -3 };
     if (loc->kind != V_NUM) for_load(e);   // raises, as exec_for's first pass would
     double v = loc->num;
     if (step > 0 ? limit < v : limit > v) return DONE_OK;
-    if ((limit - v) / step > (double)TIGHT_OWN_PASSES && tight_for_ok(s, loc, false)) {
-        stack_guard();
-        return step > 0 ? for_tight_pick<true>(s, e, loc, v, limit, step) : for_tight_pick<false>(s, e, loc, v, limit, step);
-    }
+    if ((limit - v) / step > (double)TIGHT_OWN_PASSES) return tight_for_long_in(s, e, loc, v, limit, step, f);
     *f = TightFor{e, loc, limit, step};
     return TIGHT_STEPS;
 }
 
-// A nested FOR whose variable is a number and whose start, limit and step
-// are literals or numbers in variables, all known in this context
-// (quick_leaf), and that makes from one to TIGHT_OWN_PASSES passes: entered
-// here, as tight_for_enter would enter it, without a call. The start is
-// stored before the limit and step are read, as there. False, having changed
-// nothing tight_for_enter would not change the same way, for any other FOR.
-// Never raises.
-[[gnu::always_inline]] static inline bool tight_for_quick(Node *s, TightFor *f) {
-    if (s->slot != SLOT_VAR_CACHE) return false;
+// tight_for_enter for a nested FOR whose variable is a number and whose
+// start, limit and step are literals or numbers in variables, all known in
+// this context (quick_leaf): the same answers, without a call for the loops
+// made in the steps. The start is stored before the limit and step are
+// read, as there. TIGHT_NOT_QUICK, having changed nothing tight_for_enter
+// would not change the same way, for any other FOR (and for a STEP of 0,
+// whose error is tight_for_enter's to raise).
+[[gnu::noinline]] static int tight_for_quick(Node *s, TightFor *f) {
+    const Node *lim = s->b, *by = s->c;
+    if (s->slot != SLOT_VAR_CACHE) return TIGHT_NOT_QUICK;
     const NameCache *c = (const NameCache *)s->ref;
-    if (c->ctx != var_ctx || c->name != s->text || !c->val || c->val->kind != V_NUM) return false;
+    if (c->ctx != var_ctx || c->name != s->text || !c->val || c->val->kind != V_NUM) return TIGHT_NOT_QUICK;
     double start, limit, step = 1;
-    if (!quick_leaf(s->a, &start)) return false;
+    if (!quick_leaf(s->a, &start)) return TIGHT_NOT_QUICK;
     c->val->num = start;
-    if (!quick_leaf(s->b, &limit) || (s->c && !quick_leaf(s->c, &step))) return false;
-    if (step == 0 || (step > 0 ? limit < start : limit > start) || (limit - start) / step > (double)TIGHT_OWN_PASSES)
-        return false;
+    if (!quick_leaf(lim, &limit) || (by && !quick_leaf(by, &step)) || step == 0) return TIGHT_NOT_QUICK;
     orv_cur_line = s->line;
     cur_file = s->file;
+    if (step > 0 ? limit < start : limit > start) return DONE_OK;
+    if ((limit - start) / step > (double)TIGHT_OWN_PASSES) return tight_for_long(s, c->e, c->val, start, limit, step, f);
     *f = TightFor{c->e, c->val, limit, step};
-    return true;
+    return TIGHT_STEPS;
 }
 
 // Raises what stepping a nested FOR's variable raises, with the line of the
@@ -1805,13 +1826,14 @@ template <bool FOR, bool UP>
             continue;
         case T_FOR:   // a nested FOR's steps
             if (dbg_hook_fn) goto ordinary;   // the debugger sees the loop's own passes
-            if (tight_for_quick(st->s, &fors[st->slot])) {   // nothing ran: the steps stay as they were
+            rc = st->leaf_bounds ? tight_for_quick(st->s, &fors[st->slot]) : TIGHT_NOT_QUICK;
+            if (rc == TIGHT_STEPS) {   // nothing ran: the steps stay as they were
                 rc = DONE_OK;
                 last = nullptr;
                 st = st->next;
                 continue;
             }
-            rc = tight_for_enter(st->s, &fors[st->slot]);
+            if (rc == TIGHT_NOT_QUICK) rc = tight_for_enter(st->s, &fors[st->slot]);
             last = nullptr;
             checked = !tight_check(p, loop);   // its start, limit and step may have run anything
             if (rc == TIGHT_STEPS) {
