@@ -2282,8 +2282,8 @@ void exec_end_of_run() { let_temps_release(let_temps); }
     return let_store(s, v.v, num, x);
 }
 
-// A number holds nothing to release. Out of exec_let, whose unwinding
-// information up to the call of eval_num_or then stays short.
+// A LET whose value was found a number at once: a number holds nothing to
+// release, so it needs no entry of the table.
 [[gnu::noinline]] static int let_number(Node *s, double x) {
     Value v = vnum(x);
     return let_store(s, v, true, x);
