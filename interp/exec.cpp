@@ -631,6 +631,7 @@ struct TightStep {
     // A T_ADD_V that begins "t = x + y: x = y: y = t" makes all three
     // (tight_fuse_swap, once every step is ready).
     bool shift;
+    bool leaf_bounds;  // T_FOR: its start, limit and step are literals or names (tight_for_quick may take it)
     TightStep *next;   // the step that follows (T_IF: when the condition holds)
     TightStep *to;     // T_IF: the step when it does not; the nested DO's steps: see above
     TightStep *after;  // the step after the whole statement, where the ordinary way goes on
@@ -642,7 +643,6 @@ struct TightStep {
     // when there is no such loop: the EXIT leaves the steps).
     TightStep *leave_do, *leave_for;
     int slot;          // T_FOR, T_NEXT: the depth of the FOR; T_LOOP: the depth of its statement
-    bool leaf_bounds;  // T_FOR: its start, limit and step are literals or names (tight_for_quick may take it)
     int tries;         // T_LOOP of a loop not yet ready: how many times it ran; else -1
     int wait_kind;     // T_WAIT: the step's own kind
     // A condition step whose form is a comparison of a variable (or, with
