@@ -326,26 +326,31 @@ struct Or {
     }
 };
 
-// The built-ins of two numbers whose operands are taken by mode, as the
-// operators' are (no call for a variable or a literal): MAX, MIN and the
-// bit operations, computed as builtin_fn computes them, left operand first.
+// MAX, MIN and the bit operations of two numbers, computed as core_math
+// computes them; where core_math raises, they give up.
+template <int BI> [[gnu::always_inline]] inline double two_apply(double x, double y) {
+    if constexpr (BI == BI_MAX) return x > y ? x : y;
+    else if constexpr (BI == BI_MIN) return x < y ? x : y;
+    else {   // BAND, BOR, BXOR, SHL, SHR: whole numbers from 0 to 2^53
+        if (!(x >= 0 && x <= 9007199254740992.0 && y >= 0 && y <= 9007199254740992.0)) return give_up();
+        int64_t a = (int64_t)x, b = (int64_t)y;   // whole when they convert back
+        if ((double)a != x || (double)b != y) return give_up();
+        // Every result below 2^63: as a signed number it converts alike.
+        if constexpr (BI == BI_BAND) return (double)(a & b);
+        else if constexpr (BI == BI_BOR) return (double)(a | b);
+        else if constexpr (BI == BI_BXOR) return (double)(a ^ b);
+        else if constexpr (BI == BI_SHR) return b > 53 ? give_up() : (double)(a >> b);
+        else return b > 53 || a > ((int64_t(1) << 53) >> b) ? give_up() : (double)(a << b);   // SHL
+    }
+}
+
+// The same with their operands taken by mode, as the operators' are (no
+// call for a variable or a literal), left operand first.
 template <int BI> struct Two {
     template <int MA, int MB> static double fn(const FNode *f) {
         double x = opnd_a<MA>(f);
         double y = opnd_b<MB>(f);
-        if constexpr (BI == BI_MAX) return x > y ? x : y;
-        else if constexpr (BI == BI_MIN) return x < y ? x : y;
-        else {   // BAND, BOR, BXOR, SHL, SHR: whole numbers from 0 to 2^53
-            if (!(x >= 0 && x <= 9007199254740992.0 && y >= 0 && y <= 9007199254740992.0)) return give_up();
-            int64_t a = (int64_t)x, b = (int64_t)y;   // whole when they convert back
-            if ((double)a != x || (double)b != y) return give_up();
-            // Every result below 2^63: as a signed number it converts alike.
-            if constexpr (BI == BI_BAND) return (double)(a & b);
-            else if constexpr (BI == BI_BOR) return (double)(a | b);
-            else if constexpr (BI == BI_BXOR) return (double)(a ^ b);
-            else if constexpr (BI == BI_SHR) return b > 53 ? give_up() : (double)(a >> b);
-            else return b > 53 || a > ((int64_t(1) << 53) >> b) ? give_up() : (double)(a << b);   // SHL
-        }
+        return two_apply<BI>(x, y);
     }
 };
 
@@ -494,25 +499,14 @@ template <int BI> double builtin_fn(const FNode *f) {
     else if constexpr (BI == BI_ROUND) return fin(std::floor(x + 0.5));   // ROUND(x): 0 digits, a scale of 1
     else {
         double y = f->nb->fn(f->nb);
-        if constexpr (BI == BI_MAX) return x > y ? x : y;
-        else if constexpr (BI == BI_MIN) return x < y ? x : y;
-        else if constexpr (BI == BI_MOD) return y == 0 ? give_up() : fin(x - std::floor(x / y) * y);
+        if constexpr (BI == BI_MOD) return y == 0 ? give_up() : fin(x - std::floor(x / y) * y);
         else if constexpr (BI == BI_REMAINDER) return y == 0 ? give_up() : fin(x - std::trunc(x / y) * y);
         else if constexpr (BI == BI_ROUND2 || BI == BI_TRUNCATE) {   // to y digits, 10^y one of core_math's exact scales
             double digits = std::floor(y + 0.5);
             if (!(digits >= -22 && digits <= 22)) return give_up();
             double s = digits >= 0 ? exact_scale[(int)digits] : 1.0 / exact_scale[(int)-digits];
             return fin(BI == BI_ROUND2 ? std::floor(x * s + 0.5) / s : std::trunc(x * s) / s);
-        } else {   // BAND, BOR, BXOR, SHL, SHR: whole numbers from 0 to 2^53
-            if (!(x >= 0 && x <= 9007199254740992.0 && y >= 0 && y <= 9007199254740992.0)) return give_up();
-            uint64_t a = (uint64_t)(int64_t)x, b = (uint64_t)(int64_t)y;   // whole when they convert back
-            if ((double)a != x || (double)b != y) return give_up();
-            if constexpr (BI == BI_BAND) return (double)(a & b);
-            else if constexpr (BI == BI_BOR) return (double)(a | b);
-            else if constexpr (BI == BI_BXOR) return (double)(a ^ b);
-            else if constexpr (BI == BI_SHR) return b > 53 ? give_up() : (double)(a >> b);
-            else return b > 53 || a > ((1ull << 53) >> b) ? give_up() : (double)(a << b);   // SHL
-        }
+        } else return two_apply<BI>(x, y);   // MAX, MIN and the bit operations
     }
 }
 
